@@ -1,0 +1,3 @@
+#include "editor/program.h"
+
+int main() { return 0; }

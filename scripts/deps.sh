@@ -1,0 +1,26 @@
+# Sourced by run.sh and test.sh: installs the Debian packages they need.
+# As root the missing ones are installed with apt-get; otherwise the exact
+# apt-get line is printed and the script stops.
+
+morvetha_install() {
+  local missing=()
+  local package
+  for package in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$package")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Missing packages. Install them with:" >&2
+    echo "  sudo apt-get install -y ${missing[*]}" >&2
+    exit 1
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get install -y --no-install-recommends "${missing[@]}" ||
+    { apt-get update && apt-get install -y --no-install-recommends "${missing[@]}"; }
+}
+
+MORVETHA_BUILD_PACKAGES=(cmake g++ make libsdl2-dev zlib1g-dev libpng-dev
+  hershey-fonts-data console-setup-linux)
+MORVETHA_TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev xvfb xdotool x11-apps)

@@ -1,0 +1,10 @@
+#include "display/symbol_page.h"
+
+#include "platform/errors.h"
+
+namespace morvetha {
+
+[[noreturn]] static void NotBuilt() { throw PlatformError("Not built yet"); }
+void RedrawScreen(Program&, std::int16_t, std::int16_t) { NotBuilt(); }
+
+}  // namespace morvetha

@@ -1,0 +1,104 @@
+#pragma once
+// The PC's file services: a text file read as numeric fields, a file read
+// at byte positions, and a file written whole.
+//
+// Every failure throws PlatformError with the user's message: "File not
+// found", "Path not found", "Permission denied", "Path/File access error",
+// "Too many files", "Bad file name", "Bad file name or number", "Disk full",
+// "Input past end of file", "Overflow".
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <span>
+#include <string>
+
+namespace morvetha {
+
+// The message for an errno from opening or creating a file.
+const char* FileErrorMessage(int error);
+
+// Parses numeric fields from a sequence of bytes. The data end at the last
+// byte or the first Ctrl-Z (0x1A).
+//
+// A field: blanks before it are skipped; it runs up to a comma, a blank, a
+// CR or the data's end; NULs are dropped; a line feed not after a CR stays
+// in the field. The terminator is consumed (a comma; a CR with a following
+// LF; blanks, then one comma or one CR LF). The value is the signed decimal
+// number at the field's front (after blanks, TABs, LFs), rounded half to
+// even, 0 when there is none; outside -32768..32767 it is an "Overflow".
+// Seeking a field at the data's end is an "Input past end of file".
+class FieldReader {
+ public:
+  // The next byte of the data, or -1 at the end; Peek does not consume.
+  struct Source {
+    virtual ~Source() = default;
+    virtual int Peek() = 0;
+    virtual int Next() = 0;
+  };
+  explicit FieldReader(Source& source) : source_(source) {}
+
+  // True when no byte is left or the next one is Ctrl-Z.
+  bool AtEnd();
+  std::int16_t ReadField();
+
+ private:
+  Source& source_;
+};
+
+// A text file read sequentially through FieldReader, with a fixed buffer.
+class TextFieldFile : private FieldReader::Source {
+ public:
+  TextFieldFile() : reader_(*this) {}
+  ~TextFieldFile();
+  TextFieldFile(const TextFieldFile&) = delete;
+  TextFieldFile& operator=(const TextFieldFile&) = delete;
+
+  void Open(const std::string& path);
+  bool AtEnd() { return reader_.AtEnd(); }
+  std::int16_t ReadField() { return reader_.ReadField(); }
+  void Close();
+
+ private:
+  int Peek() override;
+  int Next() override;
+  bool Fill();
+
+  FieldReader reader_;
+  std::FILE* file_ = nullptr;
+  std::array<unsigned char, 4096> buffer_{};
+  std::size_t length_ = 0;
+  std::size_t position_ = 0;
+  bool ended_ = false;
+};
+
+// A binary file read at byte positions: opened read/write, else read-only,
+// created empty when missing. Bytes past its end read as 0.
+class RandomAccessFile {
+ public:
+  RandomAccessFile() = default;
+  ~RandomAccessFile();
+  RandomAccessFile(const RandomAccessFile&) = delete;
+  RandomAccessFile& operator=(const RandomAccessFile&) = delete;
+
+  void Open(const std::string& path);
+  bool IsOpen() const { return fd_ >= 0; }
+  void Seek(std::int64_t offset);
+  // Reads bytes.size() bytes from the read position on and moves it on.
+  void Read(std::span<std::uint8_t> bytes);
+  void Close();
+
+ private:
+  int fd_ = -1;
+  std::int64_t position_ = 0;
+};
+
+// Writes header then data as the whole content of `path`, through a
+// temporary file in the same directory that is renamed over the target
+// only when complete: an existing file is either replaced whole or left as
+// it was.
+void WriteFileWhole(const std::string& path, std::span<const std::uint8_t> header,
+                    std::span<const std::uint8_t> data);
+
+}  // namespace morvetha
