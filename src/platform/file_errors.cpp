@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <cerrno>
 
 #include "platform/files.h"
@@ -9,6 +11,7 @@ const char* FileErrorMessage(int error) {
     case ENOENT:
       return "File not found";
     case ENOTDIR:
+    case ELOOP:
       return "Path not found";
     case EACCES:
     case EPERM:
@@ -25,6 +28,8 @@ const char* FileErrorMessage(int error) {
     case EINVAL:
     case EILSEQ:
       return "Bad file name";
+    case EBADF:
+      return "Bad file name or number";
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
@@ -32,6 +37,31 @@ const char* FileErrorMessage(int error) {
     default:
       return "Device I/O error";
   }
+}
+
+namespace {
+
+// The folder part of a path as the host joins it: everything up to the
+// last separator, or the current folder when there is none.
+bool FolderOfPathExists(const std::string& path) {
+  const std::size_t separator = path.find_last_of('/');
+  std::string folder;
+  if (separator == std::string::npos) {
+    folder = ".";
+  } else if (separator == 0) {
+    folder = "/";
+  } else {
+    folder = path.substr(0, separator);
+  }
+  struct stat status{};
+  return stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+}  // namespace
+
+const char* OpenErrorMessage(const std::string& path, int error) {
+  if (error == ENOENT && !FolderOfPathExists(path)) return "Path not found";
+  return FileErrorMessage(error);
 }
 
 }  // namespace morvetha

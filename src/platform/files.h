@@ -19,6 +19,10 @@ namespace morvetha {
 // The message for an errno from opening or creating a file.
 const char* FileErrorMessage(int error);
 
+// The message for a failed open of `path`: as FileErrorMessage, except that
+// a missing file whose folder does not exist either is "Path not found".
+const char* OpenErrorMessage(const std::string& path, int error);
+
 // Parses numeric fields from a sequence of bytes. The data end at the last
 // byte or the first Ctrl-Z (0x1A).
 //
