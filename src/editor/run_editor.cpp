@@ -1,12 +1,55 @@
-#include "editor/program.h"
+#include <string>
 
-#include "platform/errors.h"
+#include "display/code_panel.h"
+#include "display/screen_setup.h"
+#include "display/symbol_page.h"
+#include "editor/intro_help.h"
+#include "editor/key_actions.h"
+#include "editor/key_reader.h"
+#include "editor/program.h"
+#include "fontfile/font_file.h"
+#include "symbols/symbol_library.h"
 
 namespace morvetha {
 
-[[noreturn]] static void NotBuilt() { throw PlatformError("Not built yet"); }
-void RunEditor(Program&) { NotBuilt(); }
-int RunProgram(Program&) { NotBuilt(); }
-int RunProgram(Host&) { NotBuilt(); }
+void RunEditor(Program& program) {
+  EditorState& editor = program.editor;
+  ReserveFontImage(program.font);
+  SetUpScreen(program.screen, program.display);
+  {
+    const std::string dataDirectory = ShowIntro(program);
+    LoadSymbolIndex(program.symbols, dataDirectory);
+  }
+  editor.CodePage = 1;
+  editor.SymbolPage = 1;
+  editor.CursorSlot = 1;
+  ShowHelp(program);
+  RedrawScreen(program, editor.CodePage, editor.SymbolPage);
+
+  for (;;) {
+    BeginPass(editor);
+    program.screen.SetTextCursor(editor.CursorRow, editor.CursorColumn);
+    ReadKey(program);
+    const KeyOutcome outcome = ActOnKey(editor, program.symbols.SymbolCount);
+    switch (outcome.redraw) {
+      case Redraw::Nothing:
+        break;
+      case Redraw::CodeSlot:
+        DrawCodeSlot(program, editor.CodeBase, outcome.slot, outcome.symbolNumber);
+        break;
+      case Redraw::CodePanel:
+        RedrawCodePanel(program);
+        break;
+      case Redraw::SaveAndScreen:
+        SaveFontFile(program);
+        ShowHelp(program);
+        RedrawScreen(program, editor.CodePage, editor.SymbolPage);
+        break;
+      case Redraw::Screen:
+        RedrawScreen(program, editor.CodePage, editor.SymbolPage);
+        break;
+    }
+  }
+}
 
 }  // namespace morvetha
