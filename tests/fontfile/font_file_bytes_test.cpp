@@ -40,6 +40,8 @@ struct SaveCase {
   Words words;               // the data of the file after the last save
 };
 
+void PrintTo(const SaveCase& c, std::ostream* out) { *out << c.label; }
+
 class FontFileBytes_Test : public ::testing::TestWithParam<SaveCase> {};
 
 TEST_P(FontFileBytes_Test, FileHoldsHeaderAndWords) {

@@ -101,6 +101,8 @@ struct FailureCase {
   bool diskFull = false;
 };
 
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.label; }
+
 class FailedSave : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(FailedSave, NoticeKeyAndNothingLost) {
