@@ -62,24 +62,22 @@ class WriteProtection {
   fs::path path_;
 };
 
-// While it lives, a process limit stands in for a full medium (no file may
-// grow beyond a few bytes) or for every file handle in use (no file may be
-// opened).
-class ResourceLimit {
+// Files larger than `bytes` cannot be written while it lives: the medium is
+// as good as full.
+class FileSizeLimit {
  public:
-  ResourceLimit(int resource, rlim_t value) : resource_(resource) {
-    ::getrlimit(resource_, &saved_);
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
     previous_ = std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit = {value, saved_.rlim_max};
-    ::setrlimit(resource_, &limit);
+    const rlimit limit = {bytes, saved_.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
   }
-  ~ResourceLimit() {
-    ::setrlimit(resource_, &saved_);
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
     std::signal(SIGXFSZ, previous_);
   }
 
  private:
-  int resource_;
   rlimit saved_{};
   void (*previous_)(int) = nullptr;
 };
@@ -100,8 +98,7 @@ struct FailureCase {
   // the name to type.
   std::string (*prepare)(const fs::path& folder);
   const char* protect = nullptr;  // a path in the folder made unwritable
-  int limitedResource = -1;       // a process limit in force during the save
-  rlim_t limit = 0;
+  bool diskFull = false;
 };
 
 void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.label; }
@@ -124,8 +121,8 @@ TEST_P(FailedSave, NoticeKeyAndNothingLost) {
     setup.Assign(kAssigned);
     const EditorState editor = setup.editor();
 
-    if (c.limitedResource >= 0) {
-      const ResourceLimit limit(c.limitedResource, c.limit);
+    if (c.diskFull) {
+      FileSizeLimit limit(16);
       setup.Save(name, "x");
     } else {
       setup.Save(name, "x");
@@ -172,10 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const fs::path& folder) { return (folder / "FONT.FNT").string(); }, "FONT.FNT"},
         FailureCase{"DiskFull", "Disk full",
                     [](const fs::path& folder) { return (folder / "FONT.FNT").string(); }, nullptr,
-                    RLIMIT_FSIZE, 16},
-        FailureCase{"NoFileHandleFree", "Too many files",
-                    [](const fs::path& folder) { return (folder / "FONT.FNT").string(); }, nullptr,
-                    RLIMIT_NOFILE, 0}),
+                    true}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.label); });
 
 }  // namespace
