@@ -95,7 +95,7 @@ void WriteFileWhole(const std::string& path, std::span<const std::uint8_t> heade
   // An existing name is followed to the file it stands for, so that a link
   // keeps pointing at the font and the new file lands on the same medium.
   char target[PATH_MAX];
-  bool exists = ::realpath(path.c_str(), target) != nullptr;
+  const bool exists = ::realpath(path.c_str(), target) != nullptr;
   if (!exists) {
     if (errno != ENOENT) Fail(CreateErrorMessage(errno));
     std::memcpy(target, path.c_str(), path.size() + 1);
