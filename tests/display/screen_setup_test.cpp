@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "display_fixture.h"
@@ -19,6 +20,8 @@ struct OfferedModes {
   double expectedYScale;
   int expectedBeeps;
 };
+
+void PrintTo(const OfferedModes& c, std::ostream* out) { *out << c.name; }
 
 class SetUpScreenTest : public ::testing::TestWithParam<OfferedModes> {};
 
@@ -92,6 +95,8 @@ struct DrawingAreaCase {
   int viewportTop, viewportBottom;
   std::vector<AreaPoint> points;
 };
+
+void PrintTo(const DrawingAreaCase& c, std::ostream* out) { *out << ModeName(c.mode); }
 
 class SetDrawingAreaTest : public ::testing::TestWithParam<DrawingAreaCase> {};
 

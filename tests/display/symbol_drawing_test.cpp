@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "display_fixture.h"
@@ -19,6 +20,8 @@ struct StrokeCase {
   std::int16_t originX, originY;
   std::set<Pixel> expected;
 };
+
+void PrintTo(const StrokeCase& c, std::ostream* out) { *out << c.name; }
 
 class DrawSymbolStrokes : public ::testing::TestWithParam<StrokeCase> {};
 

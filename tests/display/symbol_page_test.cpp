@@ -42,8 +42,10 @@ TEST_P(SymbolPageModes, EachPositionHasItsOriginLabelAndNumberLine) {
     const PagePosition& p = kPositions[e - 1];
     const int row = OriginRow(GetParam(), p);
     EXPECT_EQ(screen.Pixel(p.originX, row), fixture.StrokeColour());
-    EXPECT_EQ(fixture.LitPixels(row - 1).count({p.originX, row - 1}), 0u);
-    for (int dx : {-1, 1}) EXPECT_EQ(screen.Pixel(p.originX + dx, row), 0);
+    for (int d : {-1, 1}) {
+      EXPECT_EQ(screen.Pixel(p.originX + d, row), 0);
+      EXPECT_EQ(screen.Pixel(p.originX, row + d), 0);
+    }
     const std::string key = "F" + std::to_string(e) + " ";
     EXPECT_EQ(fixture.RowText(p.labelRow, p.labelColumn, static_cast<int>(key.size())), key);
     const std::string number = "[ " + std::to_string(10 + e) + " ]";
