@@ -1,0 +1,173 @@
+#include "host/sdl/sdl_host.h"
+
+#include <string>
+
+#include "host/sdl/frame_scaler.h"
+#include "host/sdl/key_mapping.h"
+#include "platform/errors.h"
+
+namespace morvetha {
+namespace {
+
+constexpr int kFrameWidth = 640;
+constexpr int kFrameHeight = 350;
+
+[[noreturn]] void Fail(const char* what) {
+  throw PlatformError(std::string(what) + ": " + SDL_GetError());
+}
+
+// 2 x 2 blocks when the desktop has room for them, else 1 x.
+int WindowScale() {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 2;
+  return usable.w >= 2 * kFrameWidth && usable.h >= 2 * kFrameHeight ? 2 : 1;
+}
+
+bool DrawablePixels(const SDL_Surface& surface) {
+  const int bytes = surface.format->BytesPerPixel;
+  return bytes == 2 || bytes == 4;
+}
+
+}  // namespace
+
+SdlHost::SdlHost() {
+  // The window surface without a renderer: no GL stack, and updates of
+  // just the changed rectangles.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("Cannot open the window");
+  const int scale = WindowScale();
+  window_ = SDL_CreateWindow("MORVETHA", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             scale * kFrameWidth, scale * kFrameHeight, SDL_WINDOW_SHOWN);
+  if (window_ == nullptr) Fail("Cannot open the window");
+  surface_ = SDL_GetWindowSurface(window_);
+  if (surface_ == nullptr) Fail("Cannot draw in the window");
+  if (!DrawablePixels(*surface_)) {
+    throw PlatformError("Cannot draw in the window: " + std::to_string(surface_->format->BitsPerPixel) +
+                        " bits per pixel");
+  }
+  SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
+  // The mouse plays no part; its events would only wake the key wait.
+  for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL}) {
+    SDL_EventState(type, SDL_IGNORE);
+  }
+}
+
+void SdlHost::ShowFrame(const FrameView& frame, PixelRect changed) {
+  const bool new_size = frame.width != frame_.width || frame.height != frame_.height;
+  frame_ = frame;
+  Draw(new_size ? PixelRect{0, 0, frame.width, frame.height} : changed);
+}
+
+template <typename Pixel>
+PixelRect SdlHost::DrawInto(SDL_Surface& surface, PixelRect changed) {
+  std::array<Pixel, 16> colours{};
+  for (std::size_t i = 0; i < colours.size(); ++i) {
+    const Rgb& colour = (*frame_.palette)[i];
+    colours[i] = static_cast<Pixel>(SDL_MapRGB(surface.format, colour.r, colour.g, colour.b));
+  }
+  const PixelTarget<Pixel> target{static_cast<Pixel*>(surface.pixels),
+                                  surface.pitch / static_cast<int>(sizeof(Pixel)), surface.w, surface.h};
+  return ScaleFrameRect(frame_, changed, colours, target);
+}
+
+void SdlHost::Draw(PixelRect changed) {
+  if (surface_ == nullptr) surface_ = SDL_GetWindowSurface(window_);
+  if (surface_ == nullptr || !DrawablePixels(*surface_)) return;
+  if (frame_.pixels == nullptr) {
+    SDL_UpdateWindowSurface(window_);  // still the black of the start
+    return;
+  }
+  if (SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) != 0) return;
+  const PixelRect written = surface_->format->BytesPerPixel == 4 ? DrawInto<std::uint32_t>(*surface_, changed)
+                                                                 : DrawInto<std::uint16_t>(*surface_, changed);
+  if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+  if (written.empty()) return;
+  const SDL_Rect rect{written.x, written.y, written.width, written.height};
+  // A surface that went stale (the window was resized) is fetched anew
+  // at the next draw; the resize's own event redraws everything.
+  if (SDL_UpdateWindowSurfaceRects(window_, &rect, 1) != 0) surface_ = nullptr;
+}
+
+void SdlHost::Push(HostKey key) {
+  if (key_count_ == kKeyBufferSize) return;
+  keys_[(first_key_ + key_count_) % kKeyBufferSize] = key;
+  ++key_count_;
+}
+
+void SdlHost::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      closed_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          closed_ = true;
+          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          surface_ = nullptr;
+          Draw({0, 0, frame_.width, frame_.height});
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+          Draw({0, 0, frame_.width, frame_.height});
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_KEYDOWN: {
+      const KeyPress press = MapKeyPress(event.key.keysym.sym, event.key.keysym.mod);
+      drop_text_ = press.ownsText;
+      if (press.key.kind != HostKey::Kind::None) Push(press.key);
+      break;
+    }
+    case SDL_KEYUP:
+      drop_text_ = false;
+      break;
+    case SDL_TEXTINPUT: {
+      if (drop_text_) {
+        drop_text_ = false;
+        break;
+      }
+      std::array<HostKey, SDL_TEXTINPUTEVENT_TEXT_SIZE> typed{};
+      const std::size_t count = KeysFromText(event.text.text, typed);
+      for (std::size_t i = 0; i < count; ++i) Push(typed[i]);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+HostKey SdlHost::WaitKey(int timeout_ms) {
+  const std::uint64_t start_ms = SDL_GetTicks64();
+  const std::uint64_t wait_ms = timeout_ms > 0 ? static_cast<std::uint64_t>(timeout_ms) : 0;
+  for (;;) {
+    if (closed_) return {HostKey::Kind::Close, 0};
+    if (key_count_ > 0) {
+      const HostKey key = keys_[first_key_];
+      first_key_ = (first_key_ + 1) % kKeyBufferSize;
+      --key_count_;
+      return key;
+    }
+    const std::uint64_t waited_ms = SDL_GetTicks64() - start_ms;
+    SDL_Event event;
+    const bool got = waited_ms >= wait_ms
+                         ? SDL_PollEvent(&event) != 0
+                         : SDL_WaitEventTimeout(&event, static_cast<int>(wait_ms - waited_ms)) != 0;
+    if (got) {
+      Handle(event);
+    } else if (waited_ms >= wait_ms) {
+      return {};
+    }
+  }
+}
+
+void SdlHost::FlushKeys() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) Handle(event);
+  key_count_ = 0;
+  first_key_ = 0;
+}
+
+}  // namespace morvetha

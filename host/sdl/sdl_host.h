@@ -1,0 +1,66 @@
+#pragma once
+// The emulated PC in an SDL2 window titled "MORVETHA".
+//
+// The window shows the 640 x 350 frame with each pixel as a 2 x 2 block
+// (1280 x 700), or at 1 x when the desktop is smaller; other frame heights
+// are stretched to the same window. It draws into the plain window surface
+// (no renderer, no GL) and updates only the changed rectangle, so an idle,
+// blinking editor costs next to nothing. Waiting for a key sleeps in the
+// event wait.
+//
+// The window is the console: every screen mode is offered and nothing is
+// redirected. Closing the window is a Close key, and stays so for every
+// later wait.
+
+#include <SDL.h>
+
+#include <array>
+#include <cstdint>
+
+#include "host/sdl/tone_beeper.h"
+#include "platform/host.h"
+
+namespace morvetha {
+
+class SdlHost : public Host {
+ public:
+  // Opens the window; throws PlatformError with SDL's message when it
+  // cannot.
+  SdlHost();
+  // Leaves SDL itself to the end of the process (see main.cpp).
+  ~SdlHost() override = default;
+  SdlHost(const SdlHost&) = delete;
+  SdlHost& operator=(const SdlHost&) = delete;
+
+  void ShowFrame(const FrameView& frame, PixelRect changed) override;
+  HostKey WaitKey(int timeout_ms) override;
+  void FlushKeys() override;
+  void Beep() override { beeper_.Beep(); }
+  std::uint64_t NowMs() override { return SDL_GetTicks64(); }
+  bool OffersMode(int) const override { return true; }
+  bool IsConsole() const override { return true; }
+
+ private:
+  void Handle(const SDL_Event& event);
+  void Push(HostKey key);
+  void Draw(PixelRect changed);
+  template <typename Pixel>
+  PixelRect DrawInto(SDL_Surface& surface, PixelRect changed);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* surface_ = nullptr;  // the window's; renewed after a resize
+  FrameView frame_{};               // as last shown, for redrawing
+  bool closed_ = false;
+  bool drop_text_ = false;  // the next text belongs to the last key press
+
+  // Keys read from the window and not yet taken. A full buffer drops new
+  // keys, as the PC's does.
+  static constexpr int kKeyBufferSize = 64;
+  std::array<HostKey, kKeyBufferSize> keys_{};
+  int first_key_ = 0;
+  int key_count_ = 0;
+
+  ToneBeeper beeper_;
+};
+
+}  // namespace morvetha
