@@ -1,0 +1,172 @@
+#include "tools/catalogue/catalogue_pages.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+
+#include "tools/drawing/glyph_placement.h"
+#include "tools/drawing/label_font.h"
+#include "tools/drawing/png_file.h"
+#include "tools/drawing/svg_text.h"
+
+namespace morvetha::tools {
+
+namespace {
+
+constexpr int kLabelPad_px = 4;
+constexpr int kTextSize_px = 12;
+
+int PerPage(const CatalogueLayout& layout) { return layout.columns * layout.rows; }
+int PageWidth(const CatalogueLayout& layout) { return 2 * layout.margin_px + layout.columns * layout.cell_px; }
+int PageHeight(const CatalogueLayout& layout) {
+  return 2 * layout.margin_px + layout.header_px + layout.rows * (layout.cell_px + layout.label_px);
+}
+
+// One cell of a page: where its frame, its symbol and its labels go.
+struct Cell {
+  const CatalogueSymbol* symbol;
+  int left, top, right, bottom;  // the frame around symbol and label band
+  int labelTop;                  // the top of the label band
+  Placement placement;
+  std::vector<Stroke> strokes;
+};
+
+std::vector<Cell> CellsOfPage(const std::vector<CatalogueSymbol>& symbols,
+                              const CatalogueLayout& layout, int page) {
+  if (page < 1 || page > PageCount(symbols.size(), layout)) {
+    throw std::out_of_range("no catalogue page " + std::to_string(page));
+  }
+  const std::size_t first = static_cast<std::size_t>((page - 1) * PerPage(layout));
+  const std::size_t end = std::min(symbols.size(), first + static_cast<std::size_t>(PerPage(layout)));
+  std::vector<Cell> cells;
+  for (std::size_t i = first; i < end; ++i) {
+    const int slot = static_cast<int>(i - first);
+    const int left = layout.margin_px + (slot % layout.columns) * layout.cell_px;
+    const int top = layout.margin_px + layout.header_px +
+                    (slot / layout.columns) * (layout.cell_px + layout.label_px);
+    Cell cell{&symbols[i], left, top, left + layout.cell_px, top + layout.cell_px + layout.label_px,
+              top + layout.cell_px, {}, SplitStrokes(symbols[i].pairs)};
+    const Box box{static_cast<double>(left + layout.inset_px), static_cast<double>(top + layout.inset_px),
+                  static_cast<double>(layout.cell_px - 2 * layout.inset_px),
+                  static_cast<double>(layout.cell_px - 2 * layout.inset_px)};
+    cell.placement = FitInBox(StrokeBounds(cell.strokes), box, layout.scale);
+    cells.push_back(std::move(cell));
+  }
+  return cells;
+}
+
+std::string Range(const std::vector<CatalogueSymbol>& symbols, const CatalogueLayout& layout, int page,
+                  const char* between) {
+  if (symbols.empty()) return "0";
+  const std::size_t first = static_cast<std::size_t>((page - 1) * PerPage(layout));
+  const std::size_t last = std::min(symbols.size(), first + static_cast<std::size_t>(PerPage(layout))) - 1;
+  return std::to_string(symbols[first].number) + between + std::to_string(symbols[last].number);
+}
+
+std::string Attribute(const char* name, double value) {
+  return std::string(" ") + name + "=\"" + SvgNumber(value) + "\"";
+}
+
+}  // namespace
+
+int PageCount(std::size_t symbols, const CatalogueLayout& layout) {
+  const auto per = static_cast<std::size_t>(PerPage(layout));
+  return std::max(1, static_cast<int>((symbols + per - 1) / per));
+}
+
+std::string CataloguePageSvg(const std::vector<CatalogueSymbol>& symbols,
+                             const CatalogueLayout& layout, int page) {
+  const std::vector<Cell> cells = CellsOfPage(symbols, layout, page);
+  const int width = PageWidth(layout);
+  const int height = PageHeight(layout);
+  const std::string size = std::to_string(width) + "\" height=\"" + std::to_string(height);
+  std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + size + "\" viewBox=\"0 0 " +
+         std::to_string(width) + ' ' + std::to_string(height) + "\">\n";
+  const std::string title = "Symbols " + Range(symbols, layout, page, " to ") + " of " +
+                            std::to_string(symbols.size()) + ", page " + std::to_string(page) +
+                            " of " + std::to_string(PageCount(symbols.size(), layout));
+  svg += "<title>" + EscapeXml(title) + "</title>\n";
+  svg += "<rect width=\"" + size + "\" fill=\"white\"/>\n";
+  svg += "<g font-family=\"sans-serif\" font-size=\"" + std::to_string(kTextSize_px) + "\">\n";
+  svg += "<text" + Attribute("x", layout.margin_px) + Attribute("y", layout.margin_px + 16) +
+         " font-size=\"16\">" + EscapeXml(title) + "</text>\n";
+  svg += "<text" + Attribute("x", layout.margin_px) + Attribute("y", layout.margin_px + 32) +
+         " fill=\"gray\">Under each symbol its number; in grey the original glyph number, where "
+         "the library keeps one.</text>\n";
+  for (const Cell& cell : cells) {
+    const double baseline = cell.bottom - (layout.label_px - kTextSize_px) / 2.0 - 2;
+    svg += "<text" + Attribute("x", cell.left + kLabelPad_px) + Attribute("y", baseline) + ">" +
+           std::to_string(cell.symbol->number) + "</text>\n";
+    if (cell.symbol->firstValue != 0) {
+      svg += "<text" + Attribute("x", cell.right - kLabelPad_px) + Attribute("y", baseline) +
+             " text-anchor=\"end\" fill=\"gray\">" + std::to_string(cell.symbol->firstValue) +
+             "</text>\n";
+    }
+  }
+  svg += "</g>\n<g fill=\"none\" stroke=\"#d0d0d0\" stroke-width=\"1\">\n";
+  for (const Cell& cell : cells) {
+    svg += "<rect" + Attribute("x", cell.left + 0.5) + Attribute("y", cell.top + 0.5) +
+           Attribute("width", layout.cell_px - 1) +
+           Attribute("height", layout.cell_px + layout.label_px - 1) + "/>\n";
+  }
+  svg += "</g>\n<g fill=\"none\" stroke=\"black\" stroke-width=\"" + SvgNumber(layout.pen_px) +
+         "\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n";
+  for (const Cell& cell : cells) {
+    svg += "<g id=\"symbol-" + std::to_string(cell.symbol->number) + "\">\n";
+    AppendSvgStrokes(svg, cell.strokes, cell.placement);
+    svg += "</g>\n";
+  }
+  svg += "</g>\n</svg>\n";
+  return svg;
+}
+
+Raster CataloguePageRaster(const std::vector<CatalogueSymbol>& symbols,
+                           const CatalogueLayout& layout, int page) {
+  const std::vector<Cell> cells = CellsOfPage(symbols, layout, page);
+  Raster raster(PageWidth(layout), PageHeight(layout));
+  const int unit = layout.label_unit_px;
+  DrawLabel(raster, layout.margin_px, layout.margin_px + (layout.header_px - LabelHeight(unit)) / 2,
+            Range(symbols, layout, page, "-"), unit, kInk);
+  for (const Cell& cell : cells) {
+    raster.Frame(cell.left, cell.top, cell.right - 1, cell.bottom - 1, kRule);
+    const int labelTop = cell.labelTop + (layout.label_px - LabelHeight(unit)) / 2;
+    DrawLabel(raster, cell.left + kLabelPad_px, labelTop, std::to_string(cell.symbol->number), unit, kInk);
+    if (cell.symbol->firstValue != 0) {
+      const std::string glyph = std::to_string(cell.symbol->firstValue);
+      DrawLabel(raster, cell.right - kLabelPad_px - LabelWidth(glyph, unit), labelTop, glyph, unit,
+                kFaintInk);
+    }
+    DrawRasterStrokes(raster, cell.strokes, cell.placement, layout.pen_px, kInk);
+  }
+  return raster;
+}
+
+int WriteCatalogue(const std::vector<CatalogueSymbol>& symbols, const CatalogueLayout& layout,
+                   const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  const int pages = PageCount(symbols.size(), layout);
+  auto name = [&](int page, const char* extension) {
+    char text[32];
+    std::snprintf(text, sizeof text, "catalogue-%03d.%s", page, extension);
+    return folder / text;
+  };
+  for (int page = 1; page <= pages; ++page) {
+    const std::filesystem::path svgPath = name(page, "svg");
+    std::ofstream svg(svgPath, std::ios::binary | std::ios::trunc);
+    svg << CataloguePageSvg(symbols, layout, page);
+    svg.close();
+    if (!svg) throw std::runtime_error("cannot write " + svgPath.string());
+    WriteRasterPng(name(page, "png"), CataloguePageRaster(symbols, layout, page));
+  }
+  for (int page = pages + 1; std::filesystem::exists(name(page, "svg")) ||
+                             std::filesystem::exists(name(page, "png"));
+       ++page) {
+    std::filesystem::remove(name(page, "svg"));
+    std::filesystem::remove(name(page, "png"));
+  }
+  return pages;
+}
+
+}  // namespace morvetha::tools

@@ -1,0 +1,17 @@
+#pragma once
+// A grey-level raster as a PNG file, through the project's PNG library.
+
+#include <filesystem>
+
+#include "host/png/png_file.h"
+#include "tools/drawing/raster.h"
+
+namespace morvetha::tools {
+
+// Each grey level g as the colour (g, g, g).
+RgbImage ImageOfRaster(const Raster& raster);
+
+// Throws PngError naming the file when it cannot be written.
+void WriteRasterPng(const std::filesystem::path& file, const Raster& raster);
+
+}  // namespace morvetha::tools

@@ -1,0 +1,16 @@
+#pragma once
+// The PC character set of the saved codes, and UTF-8 text on either side.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace morvetha::tools {
+
+std::string EncodeUtf8(char32_t character);
+
+// The codes of a UTF-8 text in the PC character set; a character the set
+// does not have becomes 0, and so does a byte that is not valid UTF-8.
+std::vector<int> CodesOfText(std::string_view utf8);
+
+}  // namespace morvetha::tools
