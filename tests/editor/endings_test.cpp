@@ -56,6 +56,15 @@ TEST(Stop, ReportInTextModeThenStatusZero) {
   }
 }
 
+TEST(Stop, WindowClosedAtTheDirectoryPrompt) {
+  EditorRun run;
+  run.host.Type("ab").Close();
+  EXPECT_EQ(RunProgram(*run.program), 0);
+  EXPECT_EQ(run.screen().Mode(), 0);
+  EXPECT_EQ(RowText(run.screen(), 3), ReportLine("STOP"));
+  EXPECT_EQ(RowText(run.screen(), 5), "");
+}
+
 TEST(Stop, RedirectedRunAwaitsNoKey) {
   EditorRun run;
   run.host.console = false;
