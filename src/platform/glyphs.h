@@ -7,11 +7,12 @@
 // (tools/font), so no font data lives in the source tree.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace morvetha {
 
-template <int kHeight>
+template <std::size_t kHeight>
 using GlyphTable = std::array<std::array<std::uint8_t, kHeight>, 256>;
 
 extern const GlyphTable<8> kGlyphs8x8;

@@ -1,12 +1,15 @@
 // Builds the character set's glyph table for one cell height from console
 // fonts: usage
-//   make_glyph_table OUTPUT.cpp TABLE_NAME HEIGHT FONT.psf.gz... [--fill FONT.psf.gz...]
-// Each code takes its glyph from the FONT (all HEIGHT rows tall) that covers
-// the most codes, and the codes that font lacks from the next best, and so
-// on; codes none of them has come from the --fill fonts the same way, and a
-// fill font of another height has its rows merged or spread to HEIGHT.
-// Codes 0, 32 and 255 stay blank, as do codes no font has (they are listed
-// on stderr).
+//   make_glyph_table OUTPUT.cpp TABLE_NAME HEIGHT GROUP [--fill GROUP]...
+// where a GROUP is [--except CODES] FONT.psf.gz..., CODES being a list such
+// as 224-254,252. The first group's fonts are HEIGHT rows tall; a font of
+// another height in a fill group has its glyphs fitted to HEIGHT.
+//
+// Each code takes its glyph from the first group that has one for it, not
+// counting groups whose --except names the code (fonts known to draw it
+// wrongly). Within a group the bitmap most of its fonts agree on wins, ties
+// going to the font that covers the most codes. Codes 0, 32 and 255 stay
+// blank, as do codes no font has (they are listed on stderr).
 
 #include <algorithm>
 #include <array>
@@ -67,9 +70,34 @@ std::optional<std::span<const std::uint8_t>> AlternativeGlyph(const PsfFont& fon
   return std::nullopt;
 }
 
+// Whether the font draws another common character (of the PC set or of
+// Latin-1) with the same bitmap. Some fonts hold copies of other glyphs in
+// the places of characters they do not really have (alpha drawn as sharp s,
+// Gamma as a box tee, superscript n as the copyright sign); which of the two
+// is wrong cannot be told, so both are taken from another font if one has
+// them.
+bool Collides(const PsfFont& font, int code, std::span<const std::uint8_t> glyph) {
+  auto same = [&](char32_t c) {
+    const auto other = font.Glyph(c);
+    return c != kCp437ToUnicode[code] && other && std::equal(other->begin(), other->end(), glyph.begin(), glyph.end());
+  };
+  for (int other = 0; other < 256; ++other) {
+    if (!IsBlank(other) && same(kCp437ToUnicode[other])) return true;
+  }
+  for (char32_t c = 0xA1; c <= 0xFF; ++c) {
+    if (c != 0xAD && same(c)) return true;  // the soft hyphen is a hyphen
+  }
+  return false;
+}
+
+// The codes the font shows with a glyph of their own.
 int Coverage(const PsfFont& font) {
   int covered = 0;
-  for (int code = 0; code < 256; ++code) covered += !IsBlank(code) && OwnGlyph(font, code).has_value();
+  for (int code = 0; code < 256; ++code) {
+    if (IsBlank(code)) continue;
+    const auto glyph = OwnGlyph(font, code);
+    covered += glyph && !Collides(font, code, *glyph);
+  }
   return covered;
 }
 
@@ -96,6 +124,25 @@ std::vector<std::uint8_t> FitRows(std::span<const std::uint8_t> glyph, int heigh
   return rows;
 }
 
+struct FontGroup {
+  std::vector<bool> excluded = std::vector<bool>(256, false);
+  std::vector<PsfFont> fonts;
+};
+
+// Marks the codes of a list such as "224-254,252".
+void Exclude(FontGroup& group, const std::string& list) {
+  std::size_t at = 0;
+  while (at < list.size()) {
+    const std::size_t end = std::min(list.find(',', at), list.size());
+    const std::string item = list.substr(at, end - at);
+    const std::size_t dash = item.find('-');
+    const int first = std::stoi(item);
+    const int last = dash == std::string::npos ? first : std::stoi(item.substr(dash + 1));
+    for (int code = std::max(first, 0); code <= std::min(last, 255); ++code) group.excluded[code] = true;
+    at = end + 1;
+  }
+}
+
 void SortByCoverage(std::vector<PsfFont>::iterator begin, std::vector<PsfFont>::iterator end) {
   std::stable_sort(begin, end, [](const PsfFont& a, const PsfFont& b) { return Coverage(a) > Coverage(b); });
 }
@@ -109,44 +156,58 @@ int Run(int argc, char** argv) {
   const std::string tableName = argv[2];
   const int height = std::stoi(argv[3]);
 
-  std::vector<PsfFont> fonts;
-  std::size_t mainFonts = 0;
-  bool filling = false;
+  std::vector<FontGroup> groups(1);
   for (int i = 4; i < argc; ++i) {
-    if (std::string(argv[i]) == "--fill") {
-      filling = true;
-      continue;
+    const std::string arg = argv[i];
+    if (arg == "--fill") {
+      groups.emplace_back();
+    } else if (arg == "--except" && i + 1 < argc) {
+      Exclude(groups.back(), argv[++i]);
+    } else {
+      PsfFont font = ReadPsfFont(arg);
+      if (font.width != 8 || (groups.size() == 1 && font.height != height)) {
+        std::cerr << "make_glyph_table: " << arg << " is " << font.width << " x " << font.height << ", not 8 x "
+                  << height << "\n";
+        return 1;
+      }
+      groups.back().fonts.push_back(std::move(font));
     }
-    PsfFont font = ReadPsfFont(argv[i]);
-    if (font.width != 8 || (!filling && font.height != height)) {
-      std::cerr << "make_glyph_table: " << argv[i] << " is " << font.width << " x " << font.height
-                << ", not 8 x " << height << "\n";
-      return 1;
-    }
-    fonts.push_back(std::move(font));
-    if (!filling) ++mainFonts;
   }
-  if (mainFonts == 0) {
+  if (groups[0].fonts.empty()) {
     std::cerr << "make_glyph_table: no " << height << "-row font given\n";
     return 1;
   }
-  SortByCoverage(fonts.begin(), fonts.begin() + static_cast<std::ptrdiff_t>(mainFonts));
-  SortByCoverage(fonts.begin() + static_cast<std::ptrdiff_t>(mainFonts), fonts.end());
+  for (FontGroup& group : groups) SortByCoverage(group.fonts.begin(), group.fonts.end());
 
-  // Each code's own character in every font first, then its alternatives.
+  // Each code's own character first, then its alternatives; glyphs that
+  // collide with another code's only when nothing else is left.
   std::vector<std::vector<std::uint8_t>> rows(256, std::vector<std::uint8_t>(height, 0));
   std::vector<std::string> source(256, "blank");
   std::vector<int> missing;
   for (int code = 0; code < 256; ++code) {
     if (IsBlank(code)) continue;
     bool found = false;
-    for (auto find : {OwnGlyph, AlternativeGlyph}) {
-      for (const PsfFont& font : fonts) {
-        if (found) break;
-        if (const auto glyph = find(font, code)) {
-          rows[code] = FitRows(*glyph, height);
-          source[code] = font.name;
-          found = true;
+    for (bool allowCollision : {false, true}) {
+      for (auto find : {OwnGlyph, AlternativeGlyph}) {
+        for (const FontGroup& group : groups) {
+          if (found || group.excluded[code]) continue;
+          // The candidates of this group, and how many fonts agree on each.
+          std::vector<std::pair<std::vector<std::uint8_t>, const PsfFont*>> candidates;
+          for (const PsfFont& font : group.fonts) {
+            const auto glyph = find(font, code);
+            if (!glyph || (!allowCollision && Collides(font, code, *glyph))) continue;
+            candidates.emplace_back(FitRows(*glyph, height), &font);
+          }
+          int bestVotes = 0;
+          for (const auto& [bitmap, font] : candidates) {
+            const int votes = static_cast<int>(std::count_if(candidates.begin(), candidates.end(),
+                                                             [&](const auto& c) { return c.first == bitmap; }));
+            if (votes <= bestVotes) continue;
+            bestVotes = votes;
+            rows[code] = bitmap;
+            source[code] = font->name;
+            found = true;
+          }
         }
       }
     }
@@ -156,8 +217,10 @@ int Run(int argc, char** argv) {
 
   std::ofstream out(output);
   out << "// Generated by make_glyph_table from the console fonts\n//";
-  for (const PsfFont& font : fonts) {
-    if (std::count(source.begin(), source.end(), font.name) > 0) out << " " << font.name;
+  for (const FontGroup& group : groups) {
+    for (const PsfFont& font : group.fonts) {
+      if (std::count(source.begin(), source.end(), font.name) > 0) out << " " << font.name;
+    }
   }
   out << "\n// Do not edit: rebuilt with the program.\n\n"
       << "#include \"platform/glyphs.h\"\n\nnamespace morvetha {\n\n"
