@@ -78,7 +78,8 @@ TEST(GoldenFrameTest, StartWithAFewAssignments) {
   if (actual == expected) return;
 
   // The actual frame goes beside the test's output, never into the sources.
-  const std::filesystem::path written = std::filesystem::current_path() / "start_640x350.actual.png";
+  const std::filesystem::path written =
+      std::filesystem::path(MORVETHA_TEST_OUTPUT_DIR) / "start_640x350.actual.png";
   WritePng(written, actual);
   int differing = 0;
   int firstX = -1, firstY = -1;
