@@ -90,9 +90,9 @@ std::string CataloguePageSvg(const std::vector<CatalogueSymbol>& symbols,
   svg += "<title>" + EscapeXml(title) + "</title>\n";
   svg += "<rect width=\"" + size + "\" fill=\"white\"/>\n";
   svg += "<g font-family=\"sans-serif\" font-size=\"" + std::to_string(kTextSize_px) + "\">\n";
-  svg += "<text" + Attribute("x", layout.margin_px) + Attribute("y", layout.margin_px + 16) +
+  svg += "<text" + Attribute("x", layout.margin_px) + Attribute("y", layout.margin_px + 0.4 * layout.header_px) +
          " font-size=\"16\">" + EscapeXml(title) + "</text>\n";
-  svg += "<text" + Attribute("x", layout.margin_px) + Attribute("y", layout.margin_px + 32) +
+  svg += "<text" + Attribute("x", layout.margin_px) + Attribute("y", layout.margin_px + 0.8 * layout.header_px) +
          " fill=\"gray\">Under each symbol its number; in grey the original glyph number, where "
          "the library keeps one.</text>\n";
   for (const Cell& cell : cells) {

@@ -18,7 +18,7 @@ namespace morvetha::tools {
 struct CatalogueLayout {
   int columns = 10;
   int rows = 10;
-  int cell_px = 96;      // the square a symbol is drawn in
+  int cell_px = 100;     // the square a symbol is drawn in
   int label_px = 20;     // the band under it for the numbers
   int inset_px = 6;      // the symbol keeps this far from the cell's edge
   int margin_px = 24;    // around the page
