@@ -8,6 +8,8 @@
 #   break   Ctrl-C at the directory prompt ("*Break*"), then one more key.
 #   save    F1, then Alt-S and a file name: the font file gets exactly that
 #           name (the "s" of Alt-S is not typed in front of it).
+#   expose  the window is unmapped and mapped again, which loses its
+#           pixels on a server without backing store: they are drawn again.
 #   close   the window is closed while the editor waits for a key.
 #   small   on a 1024 x 600 desktop the window is 640 x 350; then closed.
 # Each must end with exit status 0. Every wait is on what the window shows
@@ -94,13 +96,15 @@ last_key() { xdotool key --window "$window" "$@" 2>/dev/null; }
 
 picture() { xwd -silent -id "$window" | md5sum; }
 
-# Something other than black is shown: the window's pixels (the end of
-# the dump, 32 bits each) hold a byte that is not 0.
-drawn() {
+# How many bytes of the window's pixels (the end of the dump, 32 bits
+# each) are not 0: 0 for a black window.
+lit_bytes() {
   local pixel_bytes
   pixel_bytes=$(xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w * h * 4 }')
-  [ "$(xwd -silent -id "$window" | tail -c "$pixel_bytes" | tr -d '\000' | head -c 1 | wc -c)" -eq 1 ]
+  xwd -silent -id "$window" | tail -c "$pixel_bytes" | tr -d '\000' | wc -c
 }
+
+drawn() { [ "$(lit_bytes)" -gt 0 ]; }
 
 wait_drawn() { wait_for 10 drawn || fail "the window stayed black"; }
 
@@ -176,6 +180,18 @@ case $scenario in
     [ "$names" = "$(printf 'HERSHEY.001\nHERSHEY.002\nout.fnt')" ] || fail "files after the save: $names"
     # Code 33 got symbol 1: more than the 11 bytes of a font with no symbol.
     [ "$(stat -c %s "$work/folder/out.fnt")" -gt 11 ] || fail "F1 assigned nothing"
+    stop_and_return
+    ;;
+  expose)
+    start_display 1280x1024
+    start_editor
+    enter_directory
+    lit=$(lit_bytes)
+    xdotool windowunmap --sync "$window"
+    xdotool windowmap --sync "$window"
+    # All of it again, give or take the blinking marker.
+    wait_for 10 eval '[ "$(lit_bytes)" -ge $((lit * 9 / 10)) ]' ||
+      fail "not drawn again after the window was mapped: $(lit_bytes) of $lit bytes lit"
     stop_and_return
     ;;
   close)
