@@ -3,6 +3,7 @@
 #include <string>
 
 #include "host/memory/memory_host.h"
+#include "platform/cp437.h"
 #include "platform/errors.h"
 #include "platform/glyphs.h"
 #include "platform/screen.h"
@@ -219,6 +220,16 @@ void ExpectUsableGlyphs(const GlyphTable<kHeight>& table) {
 TEST(CharacterSet, GlyphsAreThereAndTheBlanksAreBlank) {
   ExpectUsableGlyphs(kGlyphs8x8);
   ExpectUsableGlyphs(kGlyphs8x14);
+}
+
+TEST(CharacterSet, TypedCharactersFindTheirCodes) {
+  const struct {
+    char32_t character;
+    int code;
+  } cases[] = {{U'A', 65}, {U'~', 126}, {U'\u00E9', 130}, {U'\u2554', 201}, {U'\u03B1', 224},
+               {U'\u263A', 1}, {U'\u00A0', 255}, {U'\u20AC', 0}, {U'\u0000', 0}};
+  for (const auto& c : cases) EXPECT_EQ(Cp437FromUnicode(c.character), c.code) << static_cast<int>(c.character);
+  for (int code = 1; code < 256; ++code) EXPECT_EQ(Cp437FromUnicode(kCp437ToUnicode[code]), code);
 }
 
 }  // namespace
