@@ -1,0 +1,151 @@
+#include "tools/fontcheck/font_preview.h"
+
+#include <gtest/gtest.h>
+
+#include "font_bytes.h"
+#include "tools/fontcheck/characters.h"
+
+namespace morvetha::tools {
+namespace {
+
+using testing::Bytes;
+using testing::FontFile;
+using testing::FontWords;
+
+constexpr Pair kUp{-64, 0};
+
+// Code 33: a corner and a dot; code 34: a short bar.
+std::vector<FontGlyph> FixtureGlyphs() {
+  const std::vector<std::vector<Pair>> codes{{{0, 0}, {4, 0}, {4, 6}, kUp, {0, 6}}, {{0, 2}, {2, 2}}};
+  return GlyphsOf(CheckFontFile(Bytes(FontFile(FontWords(codes)))));
+}
+
+PreviewLayout TinyLayout() {
+  PreviewLayout layout;
+  layout.columns = 2;
+  layout.cell_px = 12;
+  layout.label_px = 8;
+  layout.inset_px = 1;
+  layout.margin_px = 2;
+  layout.scale = 1;
+  layout.pen_px = 1;
+  layout.label_unit_px = 1;
+  return layout;
+}
+
+std::string Art(const Raster& raster) {
+  std::string art;
+  for (int y = 0; y < raster.height(); ++y) {
+    for (int x = 0; x < raster.width(); ++x) {
+      const std::uint8_t level = raster.At(x, y);
+      art += level == kInk ? '#' : level == kRule ? ':' : '.';
+    }
+    art += '\n';
+  }
+  return art;
+}
+
+TEST(FontPreview, SvgShowsEachCodeAndTheSample) {
+  const std::vector<FontGlyph> glyphs = FixtureGlyphs();
+  EXPECT_EQ(FontPreviewSvg(glyphs, SavedCodes(glyphs), TinyLayout(), "a<b>.fnt"),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"28\" height=\"38\" viewBox=\"0 0 28 38\">\n"
+            "<title>a&lt;b&gt;.fnt</title>\n"
+            "<rect width=\"28\" height=\"38\" fill=\"white\"/>\n"
+            "<g font-family=\"sans-serif\" font-size=\"11\">\n"
+            "<text x=\"6\" y=\"17\">33 !</text>\n"
+            "<text x=\"18\" y=\"17\">34 &quot;</text>\n"
+            "</g>\n"
+            "<g fill=\"none\" stroke=\"#d0d0d0\" stroke-width=\"1\">\n"
+            "<rect x=\"2.5\" y=\"2.5\" width=\"11\" height=\"19\"/>\n"
+            "<rect x=\"14.5\" y=\"2.5\" width=\"11\" height=\"19\"/>\n"
+            "</g>\n"
+            "<g fill=\"none\" stroke=\"black\" stroke-width=\"1\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n"
+            "<g id=\"code-33\">\n"
+            "<polyline points=\"6,11 10,11 10,5\"/>\n"
+            "<polyline points=\"6,5 6,5\"/>\n"
+            "</g>\n"
+            "<g id=\"code-34\">\n"
+            "<polyline points=\"20,6 22,6\"/>\n"
+            "</g>\n"
+            "<g id=\"sample\">\n"
+            "<polyline points=\"5,33 9,33 9,27\"/>\n"
+            "<polyline points=\"5,27 5,27\"/>\n"
+            "<polyline points=\"15,31 17,31\"/>\n"
+            "</g>\n"
+            "</g>\n"
+            "</svg>\n");
+}
+
+TEST(FontPreview, RasterShowsEachCodeAndTheSample) {
+  const std::vector<FontGlyph> glyphs = FixtureGlyphs();
+  // "!", a character the font lacks (a blank), and the bar.
+  EXPECT_EQ(Art(FontPreviewRaster(glyphs, CodesOfText("!A\""), TinyLayout())),
+            "............................\n"
+            "............................\n"
+            "..::::::::::::::::::::::::..\n"
+            "..:..........::..........:..\n"
+            "..:..........::..........:..\n"
+            "..:...#...#..::..........:..\n"
+            "..:.......#..::.....###..:..\n"
+            "..:.......#..::..........:..\n"
+            "..:.......#..::..........:..\n"
+            "..:.......#..::..........:..\n"
+            "..:.......#..::..........:..\n"
+            "..:...#####..::..........:..\n"
+            "..:..........::..........:..\n"
+            "..:..........::..........:..\n"
+            "..:..........::..........:..\n"
+            "..:...#####.##:##.#####.#:..\n"
+            "..:.......#..::.#.....#.#:..\n"
+            "..:.......#..::.#.....#.#:..\n"
+            "..:....####..#:##..####.####\n"
+            "..:.......#..::.#.....#..:..\n"
+            "..:.......#..::.#.....#..:..\n"
+            "..::::#####:##::::#####:::..\n"
+            "............................\n"
+            "............................\n"
+            "............................\n"
+            "............................\n"
+            "............................\n"
+            ".....#...#..................\n"
+            ".........#..................\n"
+            ".........#..................\n"
+            ".........#..................\n"
+            ".........#..................\n"
+            ".........#..................\n"
+            ".....#####..................\n"
+            "............................\n"
+            "............................\n"
+            "............................\n"
+            "............................\n"
+            "............................\n"
+            "............................\n"
+            "............................\n"
+            "............................\n"
+            "............................\n"
+            ".....................###....\n"
+            "............................\n"
+            "............................\n"
+            "............................\n"
+            "............................\n"
+            "............................\n"
+            "............................\n");
+}
+
+TEST(FontPreview, SampleWrapsToThePageWidth) {
+  const std::vector<FontGlyph> glyphs = FixtureGlyphs();
+  const PreviewLayout layout = TinyLayout();
+  const int oneLine = FontPreviewRaster(glyphs, CodesOfText("!"), layout).height();
+  const int lineHeight = 6 + 2 * kGlyphMargin;
+  EXPECT_EQ(FontPreviewRaster(glyphs, CodesOfText("!!!"), layout).height(), oneLine + lineHeight);
+  EXPECT_EQ(FontPreviewRaster(glyphs, CodesOfText("!!!!!"), layout).height(), oneLine + 2 * lineHeight);
+}
+
+TEST(Characters, TextBecomesPcCodes) {
+  EXPECT_EQ(CodesOfText("A\xC3\xA9\xE2\x96\x91\xE2\x82\xAC"), (std::vector<int>{65, 130, 176, 0}));
+  EXPECT_EQ(CodesOfText("\xFF" "a"), (std::vector<int>{0, 97}));
+}
+
+}  // namespace
+}  // namespace morvetha::tools
