@@ -76,6 +76,8 @@ start_editor() {
   editor_pid=$!
   window=$(timeout 15 xdotool search --sync --name '^MORVETHA$' | head -n 1)
   [ -n "$window" ] || fail "no window titled MORVETHA appeared"
+  # Keys go in as from the keyboard (XTEST), to the focused window.
+  timeout 10 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
 }
 
 editor_running() { kill -0 "$editor_pid" 2>/dev/null; }
@@ -89,10 +91,7 @@ expect_exit_status_0() {
   [ "$status" -eq 0 ] || fail "exit status $status, not 0"
 }
 
-key() { xdotool key --window "$window" "$@"; }
-# The last key the editor reads: the window may be gone before xdotool
-# releases it, which xdotool reports.
-last_key() { xdotool key --window "$window" "$@" 2>/dev/null; }
+key() { xdotool key "$@"; }
 
 picture() { xwd -silent -id "$window" | md5sum; }
 
@@ -143,7 +142,7 @@ enter_directory() {
 stop_and_return() {
   key ctrl+c
   wait_steady "after Ctrl-C"
-  last_key x
+  key x
   expect_exit_status_0
 }
 
@@ -165,7 +164,7 @@ case $scenario in
     wait_change "$intro" "no report after Ctrl-C at the prompt"
     wait_steady "after Ctrl-C at the prompt"
     editor_running || fail "the editor ended without awaiting a key"
-    last_key x
+    key x
     expect_exit_status_0
     ;;
   save)
@@ -173,7 +172,7 @@ case $scenario in
     start_editor
     enter_directory
     key F1 alt+s
-    xdotool type --window "$window" out.fnt
+    xdotool type out.fnt
     key Return
     wait_for 10 eval '[ "$(ls "$work/folder" | wc -l)" -gt 2 ]' || fail "no font file written"
     names=$(cd "$work/folder" && ls)
