@@ -8,8 +8,7 @@
 #   EDITOR          default: build/morvetha (a Release build)
 #   LIBRARY-FOLDER  holds HERSHEY.001 and HERSHEY.002; default: the bundled
 #                   library in build/library, else two small made-up symbols
-# Needs Xvfb, xdotool, xwd and xwininfo (packages xvfb, xdotool, x11-apps,
-# x11-utils).
+# Needs Xvfb, xdotool and xwd (packages xvfb, xdotool, x11-apps).
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 editor=${1:-$root/build/morvetha}
@@ -18,6 +17,7 @@ starts=5
 blink_s=10
 
 [ -x "$editor" ] || { echo "no editor at $editor; build it first" >&2; exit 1; }
+editor=$(realpath "$editor")
 work=$(mktemp -d "${TMPDIR:-/tmp}/morvetha-figures-XXXXXX")
 xvfb_pid=
 editor_pid=
@@ -54,7 +54,7 @@ find_window() { xdotool search --name '^MORVETHA$' 2>/dev/null | head -n 1; }
 # Whether the window shows anything but black (its pixels end the dump).
 drawn() {
   local pixel_bytes
-  pixel_bytes=$(xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w * h * 4 }')
+  pixel_bytes=$(xdotool getwindowgeometry "$1" | awk -F '[ x]+' '/Geometry:/ { print $3 * $4 * 4 }')
   [ "$(xwd -silent -id "$1" | tail -c "$pixel_bytes" | tr -d '\000' | head -c 1 | wc -c)" -eq 1 ]
 }
 

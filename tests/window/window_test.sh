@@ -99,7 +99,7 @@ picture() { xwd -silent -id "$window" | md5sum; }
 # each) are not 0: 0 for a black window.
 lit_bytes() {
   local pixel_bytes
-  pixel_bytes=$(xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w * h * 4 }')
+  pixel_bytes=$(xdotool getwindowgeometry "$window" | awk -F '[ x]+' '/Geometry:/ { print $3 * $4 * 4 }')
   xwd -silent -id "$window" | tail -c "$pixel_bytes" | tr -d '\000' | wc -c
 }
 
