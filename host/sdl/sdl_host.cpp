@@ -23,6 +23,12 @@ int WindowScale() {
   return usable.w >= 2 * kFrameWidth && usable.h >= 2 * kFrameHeight ? 2 : 1;
 }
 
+// SDL falls back to drivers that draw where nobody sees it when there is
+// no display; a window nobody sees could never be typed at.
+bool ShowsNothing(const char* driver) {
+  return driver == nullptr || SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0;
+}
+
 bool DrawablePixels(const SDL_Surface& surface) {
   const int bytes = surface.format->BytesPerPixel;
   return bytes == 2 || bytes == 4;
@@ -35,6 +41,7 @@ SdlHost::SdlHost() {
   // just the changed rectangles.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("Cannot open the window");
+  if (ShowsNothing(SDL_GetCurrentVideoDriver())) throw PlatformError("Cannot open the window: no display");
   const int scale = WindowScale();
   window_ = SDL_CreateWindow("MORVETHA", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              scale * kFrameWidth, scale * kFrameHeight, SDL_WINDOW_SHOWN);

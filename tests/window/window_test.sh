@@ -12,7 +12,9 @@
 #           pixels on a server without backing store: they are drawn again.
 #   close   the window is closed while the editor waits for a key.
 #   small   on a 1024 x 600 desktop the window is 640 x 350; then closed.
-# Each must end with exit status 0. Every wait is on what the window shows
+#   nodisplay  with no display at all the editor says so and ends with
+#           status 1 at once, instead of waiting in a window nobody sees.
+# Each of the others must end with exit status 0. Every wait is on what the window shows
 # or on the process, bounded by a timeout.
 set -u
 
@@ -207,6 +209,13 @@ case $scenario in
     wait_drawn
     "$close_request" "$window" || fail "could not ask the window to close"
     expect_exit_status_0
+    ;;
+  nodisplay)
+    (cd "$work/folder" && exec env -u DISPLAY -u WAYLAND_DISPLAY timeout 20 "$editor") \
+      </dev/null >"$work/editor.log" 2>&1
+    status=$?
+    [ "$status" -eq 1 ] || fail "exit status $status, not 1"
+    grep -q '^MORVETHA: Cannot open the window' "$work/editor.log" || fail "no message about the window"
     ;;
   *)
     fail "no scenario $scenario"
