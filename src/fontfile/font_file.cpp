@@ -24,6 +24,8 @@ constexpr std::uint16_t kImageSegment = 0x2000;
 constexpr int kNoticeRow = 25;
 constexpr int kKeyWaitMs = 60'000;
 
+}  // namespace
+
 void WriteFontFile(const std::string& name, const FontImage& font, int fillIndex) {
   const int length = 2 * fillIndex + 4;
   const std::array<std::uint8_t, 7> header = {
@@ -39,6 +41,8 @@ void WriteFontFile(const std::string& name, const FontImage& font, int fillIndex
                                            static_cast<std::size_t>(length));
   WriteFileWhole(name, header, data);
 }
+
+namespace {
 
 // A save that cannot finish says why and holds the message until a key
 // comes; the key does nothing else, and the session goes on unharmed.

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "editor/editor_state.h"
 #include "fontfile/font_image.h"
@@ -33,5 +34,11 @@ int WritePointCountTable(const EditorState& editor, const SymbolLibrary& library
 std::optional<int> WritePointLists(const EditorState& editor, SymbolLibrary& library,
                                    Screen& screen, PointBuffer& points, int codeCount,
                                    FontImage& font);
+
+// Writes the font file `name` whole: the 7-byte header (marker FD hex, a
+// fixed segment, offset 0, the data length 2 x fillIndex + 4) and image
+// slots 0 to fillIndex + 1, replacing an existing file only once complete.
+// Throws PlatformError with the user's message when it cannot.
+void WriteFontFile(const std::string& name, const FontImage& font, int fillIndex);
 
 }  // namespace morvetha

@@ -1,0 +1,22 @@
+#pragma once
+// The command line of the font script tool:
+//
+//   morvetha_fontscript MAP LIBRARY_DIR OUTPUT
+//
+// Reads the map, reports every bad line as "MAP:line: what is wrong" and
+// writes nothing when there is one; otherwise writes OUTPUT from the
+// library in LIBRARY_DIR (a "/" is added when the folder does not end in
+// one), reports what the font cannot hold as "MAP:line: warning: ..." and
+// prints what it wrote. Messages go to `err`, the summary to `out`.
+// Returns the exit status: 0 when written, 1 when not, 2 for a wrong
+// command line.
+
+#include <ostream>
+#include <span>
+#include <string_view>
+
+namespace morvetha {
+
+int RunFontScript(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err);
+
+}  // namespace morvetha
