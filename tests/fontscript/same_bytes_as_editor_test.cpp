@@ -1,0 +1,131 @@
+// The font script writes byte for byte what the editor saves after the
+// same assignments.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "fontscript/editor_session.h"
+#include "support/fixture_library.h"
+#include "tools/fontscript/font_map.h"
+#include "tools/fontscript/font_script.h"
+
+namespace morvetha::testing {
+namespace {
+
+// 1: three points, 2: two points, 3: none, 4: two strokes, 5: more pairs
+// than the point buffer holds, 6 to 25: a stroke and a dot each, 25 the
+// last record. 26 to 30 are on the last symbol page but not loaded.
+std::vector<Pairs> SmallLibrary() {
+  std::vector<Pairs> symbols = {{{1, 2}, {3, -4}, {5, 6}}, {{-7, 8}, {9, 10}}, {},
+                                {{0, 0}, {10, 0}, {-64, 0}, {0, 5}, {10, 5}}};
+  Pairs tooMany;
+  for (std::int16_t j = 1; j <= 501; ++j) tooMany.emplace_back(j, static_cast<std::int16_t>(-j));
+  symbols.push_back(tooMany);
+  for (std::int16_t k = 6; k <= 25; ++k) {
+    symbols.push_back({{k, static_cast<std::int16_t>(-k)}, {static_cast<std::int16_t>(2 * k), 3}, {-64, 0}, {0, k}});
+  }
+  return symbols;
+}
+
+// 2000 records held and one more counted; symbol k is the pair (k, 1).
+std::vector<Pairs> FullLibrary() {
+  std::vector<Pairs> symbols;
+  for (int k = 1; k <= 2001; ++k) symbols.push_back({{static_cast<std::int16_t>(k), 1}});
+  return symbols;
+}
+
+struct SameBytesCase {
+  const char* label;
+  std::vector<Pairs> (*library)();
+  std::string map;
+  std::vector<Assignment> keys;  // the editor's function-key presses, in order
+};
+
+void PrintTo(const SameBytesCase& c, std::ostream* out) { *out << c.label; }
+
+// Every code from 33 to 247, with symbols that cycle through all 30 of the
+// small library's symbols, loaded or not; assigned from the last code
+// down, so the editor starts on the short last code page.
+SameBytesCase EveryCode() {
+  SameBytesCase c{"every code", SmallLibrary, "", {}};
+  for (int code = 247; code >= 33; --code) {
+    const int symbol = (code * 7) % 30 + 1;
+    c.map += std::to_string(code) + " " + std::to_string(symbol) + "\n";
+    c.keys.emplace_back(code, symbol);
+  }
+  return c;
+}
+
+const SameBytesCase kCases[] = {
+    {"two codes", SmallLibrary, "33 1\n34 2\n", {{33, 1}, {34, 2}}},
+    {"every kind of symbol, quoted codes",
+     SmallLibrary,
+     "# the odd ones\n"
+     "'!' 4    # two strokes\n"
+     "'\"' 3    # no points\n"
+     "\"#\" 5    # too many points\n"
+     "'$' 25   # the last record\n"
+     "37 27    # past the last record\n"
+     "'&' 12\n"
+     "\"'\" 1\n",
+     {{39, 1}, {38, 12}, {37, 27}, {36, 25}, {35, 5}, {34, 3}, {33, 4}}},
+    {"codes after a gap",
+     SmallLibrary,
+     "33 6\r\n34 7\r\n35 8\r\n36 9\r\n37 10\r\n38 11\r\n39 12\r\n40 13\r\n\r\n# 41 has none\r\n42 14\r\n45 2\r\n",
+     {{33, 6}, {34, 7}, {35, 8}, {36, 9}, {37, 10}, {38, 11}, {39, 12}, {40, 13}, {42, 14}, {45, 2}}},
+    {"code 33 without a symbol", SmallLibrary, "34 2\n40 7\n", {{34, 2}, {40, 7}}},
+    {"symbol 0 leaves a code empty", SmallLibrary, "33 1\n34 0\n35 2\n", {{33, 1}, {35, 2}}},
+    {"the last assignment of a code holds", SmallLibrary, "33 1\n44 20\n", {{33, 5}, {44, 9}, {33, 1}, {44, 20}}},
+    EveryCode(),
+    {"symbols around 2000 in a full index",
+     FullLibrary,
+     "33 2000\n34 2001\n35 2010\n36 1999\n37 1\n",
+     {{33, 2000}, {34, 2001}, {35, 2010}, {36, 1999}, {37, 1}}},
+};
+
+// The label as a test name: its letters and digits, words joined.
+std::string TestName(const char* label) {
+  std::string name;
+  bool capital = true;
+  for (const char* c = label; *c != '\0'; ++c) {
+    if (std::isalnum(static_cast<unsigned char>(*c)) == 0) {
+      capital = true;
+    } else {
+      name += capital ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+      capital = false;
+    }
+  }
+  return name;
+}
+
+class SameBytesAsEditor : public ::testing::TestWithParam<SameBytesCase> {};
+
+TEST_P(SameBytesAsEditor, ScriptWritesTheEditorsFile) {
+  const SameBytesCase& c = GetParam();
+  ScratchFolder library;
+  const std::vector<Pairs> symbols = c.library();
+  WriteLibrary(library.path(), symbols);
+  ScratchFolder out;
+  const std::string editorFile = (out.path() / "EDITOR.FNT").string();
+  const std::string scriptFile = (out.path() / "SCRIPT.FNT").string();
+
+  const auto editorTable =
+      SaveInEditor(library.Directory(), static_cast<int>(symbols.size()), c.keys, editorFile);
+  const FontMap map = ParseFontMap(c.map);
+  ASSERT_TRUE(map.problems.empty()) << map.problems.front().what;
+  ASSERT_EQ(map.AssignmentTable, editorTable) << "the map and the keys do not make the same assignments";
+  FontScript(library.Directory()).Write(map, scriptFile);
+
+  const std::string editorBytes = ReadBytes(editorFile);
+  ASSERT_GE(editorBytes.size(), 11u);
+  EXPECT_EQ(ReadBytes(scriptFile), editorBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, SameBytesAsEditor, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<SameBytesCase>& info) { return TestName(info.param.label); });
+
+}  // namespace
+}  // namespace morvetha::testing
