@@ -161,7 +161,7 @@ void ParseLine(std::string_view text, int lineNumber, FontMap& map) {
   const std::int16_t symbol = ReadSymbol(line, code);
   const auto slot = static_cast<std::size_t>(code);
   if (map.lineOfCode[slot] != 0) {
-    throw LineFault{"code " + std::to_string(code) + " already has a symbol, on line " +
+    throw LineFault{"code " + std::to_string(code) + " is already assigned on line " +
                     std::to_string(map.lineOfCode[slot])};
   }
   map.AssignmentTable[slot] = symbol;
