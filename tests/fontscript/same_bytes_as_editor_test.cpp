@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,33 @@ TEST_P(SameBytesAsEditor, ScriptWritesTheEditorsFile) {
 
 INSTANTIATE_TEST_SUITE_P(Maps, SameBytesAsEditor, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<SameBytesCase>& info) { return TestName(info.param.label); });
+
+// The bundled library as the build makes it: codes 33 to 126 spread over
+// its symbols in ascending order, so the editor pages forward only.
+TEST(SameBytesAsEditorOnTheBundledLibrary, PrintableCodes) {
+  const std::string library = MORVETHA_LIBRARY_DIR;
+  const auto loaded = std::make_unique<SymbolLibrary>();
+  LoadSymbolIndex(*loaded, library);
+  const int symbolCount = loaded->SymbolCount;
+  ASSERT_GE(symbolCount, 1 + (126 - 33) * 13);
+  std::vector<Assignment> keys;
+  std::string map;
+  for (int code = 33; code <= 126; ++code) {
+    const int symbol = 1 + (code - 33) * 13;
+    keys.emplace_back(code, symbol);
+    map += std::to_string(code) + " " + std::to_string(symbol) + "\n";
+  }
+  ScratchFolder out;
+  const std::string editorFile = (out.path() / "EDITOR.FNT").string();
+  const std::string scriptFile = (out.path() / "SCRIPT.FNT").string();
+
+  SaveInEditor(library, symbolCount, keys, editorFile);
+  const FontScriptResult result = FontScript(library).Write(ParseFontMap(map), scriptFile);
+
+  EXPECT_EQ(result.codeCount, 94);
+  EXPECT_TRUE(result.warnings.empty());
+  EXPECT_EQ(ReadBytes(scriptFile), ReadBytes(editorFile));
+}
 
 }  // namespace
 }  // namespace morvetha::testing
