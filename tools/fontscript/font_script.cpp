@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "editor/program.h"
 #include "fontfile/font_file.h"
