@@ -171,7 +171,7 @@ TEST_F(FontScriptRun, ReadsNoFolderAsAMap) {
 
 TEST_F(FontScriptRun, WrongCommandLineShowsUsage) {
   EXPECT_EQ(Run({Map("33 1\n"), library.Directory()}), 2);
-  EXPECT_EQ(err.str().rfind("usage: morvetha_fontscript MAP LIBRARY_DIR OUTPUT\n", 0), 0u);
+  EXPECT_EQ(err.str().rfind("usage: morvetha-fontscript MAP LIBRARY_DIR OUTPUT\n", 0), 0u);
 }
 
 // The program itself ends with the status its run gives.

@@ -35,10 +35,10 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 printf "'!' 1\n34 2\n" > "$work/two.map"
-if summary=$("$prefix/bin/morvetha_fontscript" "$work/two.map" "$library/" "$work/two.fnt"); then
-  [[ $summary == *": 2 codes (33 to 34), "* ]] || fail "unexpected summary from the installed morvetha_fontscript: $summary"
+if summary=$("$prefix/bin/morvetha-fontscript" "$work/two.map" "$library/" "$work/two.fnt"); then
+  [[ $summary == *": 2 codes (33 to 34), "* ]] || fail "unexpected summary from the installed morvetha-fontscript: $summary"
 else
-  fail "the installed morvetha_fontscript did not write a font from the installed library"
+  fail "the installed morvetha-fontscript did not write a font from the installed library"
 fi
 
 exit $failed

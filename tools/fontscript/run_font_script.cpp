@@ -14,7 +14,7 @@ namespace morvetha {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: morvetha_fontscript MAP LIBRARY_DIR OUTPUT\n"
+    "usage: morvetha-fontscript MAP LIBRARY_DIR OUTPUT\n"
     "  MAP          one \"code symbol\" pair a line: a code from 33 to 247 or a quoted\n"
     "               character ('A', \"#\"), then a symbol number; # starts a comment\n"
     "  LIBRARY_DIR  the folder of HERSHEY.001 and HERSHEY.002\n"

@@ -1,7 +1,7 @@
 #pragma once
 // The command line of the font script tool:
 //
-//   morvetha_fontscript MAP LIBRARY_DIR OUTPUT
+//   morvetha-fontscript MAP LIBRARY_DIR OUTPUT
 //
 // Reads the map, reports every bad line as "MAP:line: what is wrong" and
 // writes nothing when there is one; otherwise writes OUTPUT from the
