@@ -142,6 +142,29 @@ TEST(FontPreview, SampleWrapsToThePageWidth) {
   EXPECT_EQ(FontPreviewRaster(glyphs, CodesOfText("!!!!!"), layout).height(), oneLine + 2 * lineHeight);
 }
 
+TEST(FontPreview, SampleBreaksBetweenWords) {
+  const std::vector<FontGlyph> glyphs = FixtureGlyphs();
+  PreviewLayout layout = TinyLayout();
+  const int oneLine = FontPreviewRaster(glyphs, CodesOfText("!"), layout).height();
+  const int lineHeight = 6 + 2 * kGlyphMargin;
+  // The blank at the break is left out, so the second word starts the line.
+  EXPECT_EQ(FontPreviewRaster(glyphs, CodesOfText("!! !!"), layout).height(), oneLine + lineHeight);
+
+  // A second word that does not fit moves to the next line whole: both
+  // lines start at the left edge and nothing stands where its first
+  // character alone would still have fitted.
+  layout.columns = 3;
+  const std::string svg = FontPreviewSvg(glyphs, CodesOfText("! !!"), layout, "f");
+  const std::string sample = svg.substr(svg.find("<g id=\"sample\">"));
+  std::size_t atLeftEdge = 0;
+  for (std::size_t at = sample.find("points=\"5,"); at != std::string::npos;
+       at = sample.find("points=\"5,", at + 1)) {
+    ++atLeftEdge;
+  }
+  EXPECT_EQ(atLeftEdge, 4u) << sample;  // two strokes of each line's first "!"
+  EXPECT_EQ(sample.find("points=\"31,"), std::string::npos) << sample;
+}
+
 TEST(Characters, TextBecomesPcCodes) {
   EXPECT_EQ(CodesOfText("A\xC3\xA9\xE2\x96\x91\xE2\x82\xAC"), (std::vector<int>{65, 130, 176, 0}));
   EXPECT_EQ(CodesOfText("\xFF" "a"), (std::vector<int>{0, 97}));

@@ -55,14 +55,29 @@ PreviewPage Lay(const std::vector<FontGlyph>& glyphs, const std::vector<int>& co
   const Bounds font = FontBounds(glyphs);
   const double lineHeight = font.empty ? 0 : (font.height() + 2 * kGlyphMargin) * layout.scale;
   const double lineWidth = page.width - 2 * layout.margin_px;
+  const auto advanceOf = [&glyphs](int code) {
+    const FontGlyph* glyph = FindGlyph(glyphs, code);
+    return glyph != nullptr ? glyph->advance : kBlankAdvance;
+  };
   double pen = 0;  // symbol units from the line's left edge
   int lines = codes.empty() || font.empty ? 0 : 1;
-  for (int code : codes) {
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    const int code = codes[i];
     const FontGlyph* glyph = FindGlyph(glyphs, code);
-    const int advance = glyph != nullptr ? glyph->advance : kBlankAdvance;
-    if (pen > 0 && (pen + advance) * layout.scale > lineWidth) {
+    const int advance = advanceOf(code);
+    // Lines break between words; only a word wider than a line is broken
+    // inside, and a blank that would begin a new line is left out.
+    const bool wordStart = code != ' ' && (i == 0 || codes[i - 1] == ' ');
+    double needed = advance;
+    if (wordStart) {
+      needed = 0;
+      for (std::size_t j = i; j < codes.size() && codes[j] != ' '; ++j) needed += advanceOf(codes[j]);
+      if (needed * layout.scale > lineWidth) needed = advance;
+    }
+    if (pen > 0 && (pen + needed) * layout.scale > lineWidth) {
       pen = 0;
       ++lines;
+      if (code == ' ') continue;
     }
     if (glyph != nullptr && !font.empty) {
       const double baseline = lineTop + (lines - 1) * lineHeight + (font.maxY + kGlyphMargin) * layout.scale;
