@@ -148,6 +148,10 @@ stop_and_return() {
   expect_exit_status_0
 }
 
+# Sourced by the other window tests for the helpers above (and the display,
+# the scratch folder and its removal); they run scenarios of their own.
+[ "${BASH_SOURCE[0]}" = "$0" ] || return 0
+
 write_library
 case $scenario in
   stop)
