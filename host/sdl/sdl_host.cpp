@@ -1,16 +1,16 @@
 #include "host/sdl/sdl_host.h"
 
+#include <cstdio>
+#include <exception>
 #include <string>
 
+#include "host/sdl/frame_placement.h"
 #include "host/sdl/frame_scaler.h"
-#include "host/sdl/key_mapping.h"
+#include "host/sdl/screenshot.h"
 #include "platform/errors.h"
 
 namespace morvetha {
 namespace {
-
-constexpr int kFrameWidth = 640;
-constexpr int kFrameHeight = 350;
 
 [[noreturn]] void Fail(const char* what) {
   throw PlatformError(std::string(what) + ": " + SDL_GetError());
@@ -20,7 +20,7 @@ constexpr int kFrameHeight = 350;
 int WindowScale() {
   SDL_Rect usable{};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 2;
-  return usable.w >= 2 * kFrameWidth && usable.h >= 2 * kFrameHeight ? 2 : 1;
+  return usable.w >= 2 * kShownWidth && usable.h >= 2 * kShownHeight ? 2 : 1;
 }
 
 // SDL falls back to drivers that draw where nobody sees it when there is
@@ -44,7 +44,7 @@ SdlHost::SdlHost() {
   if (ShowsNothing(SDL_GetCurrentVideoDriver())) throw PlatformError("Cannot open the window: no display");
   const int scale = WindowScale();
   window_ = SDL_CreateWindow("MORVETHA", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             scale * kFrameWidth, scale * kFrameHeight, SDL_WINDOW_SHOWN);
+                             scale * kShownWidth, scale * kShownHeight, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
   if (window_ == nullptr) Fail("Cannot open the window");
   surface_ = SDL_GetWindowSurface(window_);
   if (surface_ == nullptr) Fail("Cannot draw in the window");
@@ -52,7 +52,6 @@ SdlHost::SdlHost() {
     throw PlatformError("Cannot draw in the window: " + std::to_string(surface_->format->BitsPerPixel) +
                         " bits per pixel");
   }
-  SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
   // The mouse plays no part; its events would only wake the key wait.
   for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL}) {
     SDL_EventState(type, SDL_IGNORE);
@@ -66,7 +65,7 @@ void SdlHost::ShowFrame(const FrameView& frame, PixelRect changed) {
 }
 
 template <typename Pixel>
-PixelRect SdlHost::DrawInto(SDL_Surface& surface, PixelRect changed) {
+PixelRect SdlHost::DrawInto(SDL_Surface& surface, PixelRect changed, PixelRect area) {
   std::array<Pixel, 16> colours{};
   for (std::size_t i = 0; i < colours.size(); ++i) {
     const Rgb& colour = (*frame_.palette)[i];
@@ -74,25 +73,79 @@ PixelRect SdlHost::DrawInto(SDL_Surface& surface, PixelRect changed) {
   }
   const PixelTarget<Pixel> target{static_cast<Pixel*>(surface.pixels),
                                   surface.pitch / static_cast<int>(sizeof(Pixel)), surface.w, surface.h};
-  return ScaleFrameRect(frame_, changed, colours, target);
+  return ScaleFrameRect(frame_, changed, area, colours, target);
 }
 
 void SdlHost::Draw(PixelRect changed) {
-  if (surface_ == nullptr) surface_ = SDL_GetWindowSurface(window_);
-  if (surface_ == nullptr || !DrawablePixels(*surface_)) return;
-  if (frame_.pixels == nullptr) {
-    SDL_UpdateWindowSurface(window_);  // still the black of the start
-    return;
+  if (surface_ == nullptr) {
+    surface_ = SDL_GetWindowSurface(window_);
+    painted_ = false;
   }
-  if (SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) != 0) return;
-  const PixelRect written = surface_->format->BytesPerPixel == 4 ? DrawInto<std::uint32_t>(*surface_, changed)
-                                                                 : DrawInto<std::uint16_t>(*surface_, changed);
-  if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
-  if (written.empty()) return;
-  const SDL_Rect rect{written.x, written.y, written.width, written.height};
+  if (surface_ == nullptr || !DrawablePixels(*surface_)) return;
+  const PixelRect area = PlaceFrame(surface_->w, surface_->h, four_three_).area;
+  const bool whole = !painted_ || !SameRect(area, painted_area_);
+  if (whole) {
+    SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
+    changed = {0, 0, frame_.width, frame_.height};
+  }
+  PixelRect written{};
+  if (frame_.pixels != nullptr) {
+    if (SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) != 0) return;
+    written = surface_->format->BytesPerPixel == 4 ? DrawInto<std::uint32_t>(*surface_, changed, area)
+                                                   : DrawInto<std::uint16_t>(*surface_, changed, area);
+    if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+  }
+  painted_ = true;
+  painted_area_ = area;
   // A surface that went stale (the window was resized) is fetched anew
   // at the next draw; the resize's own event redraws everything.
-  if (SDL_UpdateWindowSurfaceRects(window_, &rect, 1) != 0) surface_ = nullptr;
+  if (whole) {
+    if (SDL_UpdateWindowSurface(window_) != 0) surface_ = nullptr;
+  } else if (!written.empty()) {
+    const SDL_Rect rect{written.x, written.y, written.width, written.height};
+    if (SDL_UpdateWindowSurfaceRects(window_, &rect, 1) != 0) surface_ = nullptr;
+  }
+}
+
+void SdlHost::Repaint() {
+  painted_ = false;
+  Draw({});
+}
+
+void SdlHost::WritePicture() {
+  if (frame_.pixels == nullptr) {
+    Beep();
+    return;
+  }
+  try {
+    WriteScreenshot(frame_, ".", next_screenshot_);
+  } catch (const std::exception& failure) {
+    // A picture is a comfort: the editor goes on without it.
+    std::fprintf(stderr, "MORVETHA: %s\n", failure.what());
+    Beep();
+  }
+}
+
+void SdlHost::Act(WindowAction action) {
+  switch (action) {
+    case WindowAction::None:
+      break;
+    case WindowAction::ToggleFullScreen:
+      // The new size arrives as a window event, which redraws.
+      if (SDL_SetWindowFullscreen(window_, full_screen_ ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) {
+        full_screen_ = !full_screen_;
+      } else {
+        Beep();
+      }
+      break;
+    case WindowAction::ToggleFourThree:
+      four_three_ = !four_three_;
+      Draw({});
+      break;
+    case WindowAction::WriteScreenshot:
+      WritePicture();
+      break;
+  }
 }
 
 void SdlHost::Push(HostKey key) {
@@ -113,19 +166,20 @@ void SdlHost::Handle(const SDL_Event& event) {
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           surface_ = nullptr;
-          Draw({0, 0, frame_.width, frame_.height});
+          Draw({});
           break;
         case SDL_WINDOWEVENT_EXPOSED:
-          Draw({0, 0, frame_.width, frame_.height});
+          Repaint();
           break;
         default:
           break;
       }
       break;
     case SDL_KEYDOWN: {
-      const KeyPress press = MapKeyPress(event.key.keysym.sym, event.key.keysym.mod);
-      drop_text_ = press.ownsText;
-      if (press.key.kind != HostKey::Kind::None) Push(press.key);
+      const RoutedPress routed = RouteKeyPress(event.key.keysym.sym, event.key.keysym.mod, event.key.repeat != 0);
+      Act(routed.action);
+      drop_text_ = routed.press.ownsText;
+      if (routed.press.key.kind != HostKey::Kind::None) Push(routed.press.key);
       break;
     }
     case SDL_KEYUP:

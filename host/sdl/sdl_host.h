@@ -1,12 +1,17 @@
 #pragma once
 // The emulated PC in an SDL2 window titled "MORVETHA".
 //
-// The window shows the 640 x 350 frame with each pixel as a 2 x 2 block
-// (1280 x 700), or at 1 x when the desktop is smaller; other frame heights
-// are stretched to the same window. It draws into the plain window surface
-// (no renderer, no GL) and updates only the changed rectangle, so an idle,
-// blinking editor costs next to nothing. Waiting for a key sleeps in the
-// event wait.
+// The window opens showing the 640 x 350 frame with each pixel as a 2 x 2
+// block (1280 x 700), or at 1 x when the desktop is smaller; other frame
+// heights are stretched to the same area. The window can be resized and
+// made full screen; the frame then stands where frame_placement.h puts it,
+// black around it. It draws into the plain window surface (no renderer, no
+// GL) and updates only the changed rectangle, so an idle, blinking editor
+// costs next to nothing. Waiting for a key sleeps in the event wait.
+//
+// The window keeps a few keys for itself (window_keys.h): Alt-Enter, F11
+// and PrintScreen. A picture that cannot be written is a beep and a line
+// on the standard error, never the end of the editor.
 //
 // The window is the console: every screen mode is offered and nothing is
 // redirected. Closing the window is a Close key, and stays so for every
@@ -18,6 +23,7 @@
 #include <cstdint>
 
 #include "host/sdl/tone_beeper.h"
+#include "host/sdl/window_keys.h"
 #include "platform/host.h"
 
 namespace morvetha {
@@ -43,13 +49,23 @@ class SdlHost : public Host {
  private:
   void Handle(const SDL_Event& event);
   void Push(HostKey key);
+  void Act(WindowAction action);
+  void WritePicture();
+  // Shows the frame's rectangle `changed`; the whole window when the
+  // frame's place changed or the window's pixels were lost.
   void Draw(PixelRect changed);
+  void Repaint();
   template <typename Pixel>
-  PixelRect DrawInto(SDL_Surface& surface, PixelRect changed);
+  PixelRect DrawInto(SDL_Surface& surface, PixelRect changed, PixelRect area);
 
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // the window's; renewed after a resize
   FrameView frame_{};               // as last shown, for redrawing
+  bool full_screen_ = false;
+  bool four_three_ = false;
+  bool painted_ = false;  // the surface holds the frame at painted_area_
+  PixelRect painted_area_{};
+  int next_screenshot_ = 1;
   bool closed_ = false;
   bool drop_text_ = false;  // the next text belongs to the last key press
 
