@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # The window's figures, measured on a virtual X display (Xvfb, no window
 # manager): the time from the editor's start to its first frame (the intro)
-# in the window, its resident memory, and the processor time it uses over
-# ten seconds of blinking at the editor's main screen.
+# in the window, from Return at the directory prompt to the main screen
+# (the library loaded and the first full redraw shown), its resident
+# memory, and the processor time it uses over ten seconds of blinking at
+# the editor's main screen. The last line gives the figures by name, for
+# bench/speed_figures.sh.
 #
 # Usage: bench/window_figures.sh [EDITOR [LIBRARY-FOLDER]]
 #   EDITOR          default: build/morvetha (a Release build)
@@ -83,6 +86,26 @@ time_first_frame() {
   frame_ms=$(($(now_ms) - start))
 }
 
+window_picture() { xwd -silent -id "$1" 2>/dev/null | md5sum; }
+
+# Presses Return at the intro and sets main_ms to the milliseconds until
+# the window shows something else: the whole main screen at once, since
+# the editor shows its frame only when it waits for the next key.
+time_main_screen() {
+  local window intro start
+  window=$(find_window)
+  intro=$(window_picture "$window")
+  start=$(now_ms)
+  xdotool key --window "$window" Return
+  while [ "$(window_picture "$window")" = "$intro" ]; do
+    [ $(($(now_ms) - start)) -lt 10000 ] || die "no main screen within 10 s: $(cat "$work/editor.log")"
+  done
+  main_ms=$(($(now_ms) - start))
+}
+
+# The median of the numbers given.
+median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
+
 resident_mb() { awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$editor_pid/status"; }
 # Processor time of all the editor's threads in nanoseconds, from the
 # scheduler's counts where the kernel keeps them, else from the clock ticks.
@@ -95,19 +118,23 @@ cpu_ns() {
 }
 
 times=()
+main_times=()
 for _ in $(seq "$starts"); do
   time_first_frame
   times+=("$frame_ms")
+  time_main_screen
+  main_times+=("$main_ms")
   stop_editor
 done
+main_sorted=$(printf '%s\n' "${main_times[@]}" | sort -n | paste -sd ' ')
+main_median=$(median "${main_times[@]}")
 sorted=$(printf '%s\n' "${times[@]}" | sort -n | paste -sd ' ')
 median=$(printf '%s\n' "${times[@]}" | sort -n | sed -n "$(((starts + 1) / 2))p")
 
 time_first_frame
 window=$(find_window)
 intro_mb=$(resident_mb)
-xdotool key --window "$window" Return
-sleep 1  # the library loads and the main screen is drawn
+time_main_screen
 ns_before=$(cpu_ns)
 sleep "$blink_s"
 ns_after=$(cpu_ns)
@@ -118,5 +145,7 @@ stop_editor
 
 echo "Window figures of $editor on Xvfb, with $library_name:"
 echo "  first frame (the intro) after start: median $median ms of $starts starts ($sorted ms)"
+echo "  main screen after Return at the directory prompt: median $main_median ms ($main_sorted ms)"
 echo "  resident memory: $intro_mb MB at the intro, $blink_mb MB at the main screen"
 echo "  processor time while blinking: $cpu % of one core ($cpu_ms ms in $blink_s s)"
+echo "figures: first_frame_ms=$median main_screen_ms=$main_median resident_mb=$blink_mb blink_cpu_percent=$cpu"
