@@ -131,12 +131,17 @@ void SdlHost::Act(WindowAction action) {
     case WindowAction::None:
       break;
     case WindowAction::ToggleFullScreen:
-      // The new size arrives as a window event, which redraws.
-      if (SDL_SetWindowFullscreen(window_, full_screen_ ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) {
-        full_screen_ = !full_screen_;
-      } else {
+      if (!full_screen_) SDL_GetWindowSize(window_, &windowed_width_, &windowed_height_);
+      if (SDL_SetWindowFullscreen(window_, full_screen_ ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         Beep();
+        break;
       }
+      full_screen_ = !full_screen_;
+      // Without a window manager nobody hands the window its old size
+      // back, and SDL would go on drawing for the desktop's size.
+      if (!full_screen_) SDL_SetWindowSize(window_, windowed_width_, windowed_height_);
+      surface_ = nullptr;
+      Draw({});
       break;
     case WindowAction::ToggleFourThree:
       four_three_ = !four_three_;

@@ -62,6 +62,8 @@ class SdlHost : public Host {
   SDL_Surface* surface_ = nullptr;  // the window's; renewed after a resize
   FrameView frame_{};               // as last shown, for redrawing
   bool full_screen_ = false;
+  int windowed_width_ = 0;  // the size to go back to from full screen
+  int windowed_height_ = 0;
   bool four_three_ = false;
   bool painted_ = false;  // the surface holds the frame at painted_area_
   PixelRect painted_area_{};
