@@ -45,7 +45,10 @@ std::string FontMismatch(const std::string& bytes, const std::vector<int>& symbo
   std::size_t fill = codeCount;
   for (std::size_t k = 0; k < codeCount; ++k) {
     const std::string code = "code " + std::to_string(33 + k);
-    const Pairs& pairs = library.at(static_cast<std::size_t>(symbols[k] - 1));
+    if (symbols[k] < 1 || static_cast<std::size_t>(symbols[k]) > library.size()) {
+      return code + ": symbol " + std::to_string(symbols[k]) + " is not in the library";
+    }
+    const Pairs& pairs = library[static_cast<std::size_t>(symbols[k] - 1)];
     if (static_cast<std::size_t>(word(1 + k)) != pairs.size()) {
       return code + ": point count " + std::to_string(word(1 + k)) + ", not " + std::to_string(pairs.size());
     }

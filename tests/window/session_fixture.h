@@ -2,7 +2,6 @@
 // The symbol library that the window sessions load, and what a font saved
 // from it must hold, worked out from the library alone.
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,9 +9,8 @@
 
 namespace morvetha::testing {
 
-// 35 symbols, enough for four symbol pages; each has its own point count
-// (1 to 11), and those of five points or more have a pen-up marker in
-// their middle.
+// 35 symbols, enough for four symbol pages, of 1 to 11 points; those of
+// five points or more have a pen-up marker in their middle.
 std::vector<Pairs> SessionSymbols();
 
 // Checks a saved font file against the symbols that codes 33, 34, ... were
