@@ -1,5 +1,6 @@
 #include "host/sdl/sdl_host.h"
 
+#include <array>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -153,12 +154,6 @@ void SdlHost::Act(WindowAction action) {
   }
 }
 
-void SdlHost::Push(HostKey key) {
-  if (key_count_ == kKeyBufferSize) return;
-  keys_[(first_key_ + key_count_) % kKeyBufferSize] = key;
-  ++key_count_;
-}
-
 void SdlHost::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
@@ -180,26 +175,15 @@ void SdlHost::Handle(const SDL_Event& event) {
           break;
       }
       break;
-    case SDL_KEYDOWN: {
-      const RoutedPress routed = RouteKeyPress(event.key.keysym.sym, event.key.keysym.mod, event.key.repeat != 0);
-      Act(routed.action);
-      drop_text_ = routed.press.ownsText;
-      if (routed.press.key.kind != HostKey::Kind::None) Push(routed.press.key);
+    case SDL_KEYDOWN:
+      Act(keyboard_.Press(event.key.keysym.sym, event.key.keysym.mod, event.key.repeat != 0));
       break;
-    }
     case SDL_KEYUP:
-      drop_text_ = false;
+      keyboard_.Release();
       break;
-    case SDL_TEXTINPUT: {
-      if (drop_text_) {
-        drop_text_ = false;
-        break;
-      }
-      std::array<HostKey, SDL_TEXTINPUTEVENT_TEXT_SIZE> typed{};
-      const std::size_t count = KeysFromText(event.text.text, typed);
-      for (std::size_t i = 0; i < count; ++i) Push(typed[i]);
+    case SDL_TEXTINPUT:
+      keyboard_.Text(event.text.text);
       break;
-    }
     default:
       break;
   }
@@ -210,12 +194,7 @@ HostKey SdlHost::WaitKey(int timeout_ms) {
   const std::uint64_t wait_ms = timeout_ms > 0 ? static_cast<std::uint64_t>(timeout_ms) : 0;
   for (;;) {
     if (closed_) return {HostKey::Kind::Close, 0};
-    if (key_count_ > 0) {
-      const HostKey key = keys_[first_key_];
-      first_key_ = (first_key_ + 1) % kKeyBufferSize;
-      --key_count_;
-      return key;
-    }
+    if (keyboard_.HasKey()) return keyboard_.Take();
     const std::uint64_t waited_ms = SDL_GetTicks64() - start_ms;
     SDL_Event event;
     const bool got = waited_ms >= wait_ms
@@ -232,8 +211,7 @@ HostKey SdlHost::WaitKey(int timeout_ms) {
 void SdlHost::FlushKeys() {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) Handle(event);
-  key_count_ = 0;
-  first_key_ = 0;
+  keyboard_.Clear();
 }
 
 }  // namespace morvetha

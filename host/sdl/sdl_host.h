@@ -19,11 +19,10 @@
 
 #include <SDL.h>
 
-#include <array>
 #include <cstdint>
 
 #include "host/sdl/tone_beeper.h"
-#include "host/sdl/window_keys.h"
+#include "host/sdl/window_keyboard.h"
 #include "platform/host.h"
 
 namespace morvetha {
@@ -48,7 +47,6 @@ class SdlHost : public Host {
 
  private:
   void Handle(const SDL_Event& event);
-  void Push(HostKey key);
   void Act(WindowAction action);
   void WritePicture();
   // Shows the frame's rectangle `changed`; the whole window when the
@@ -69,14 +67,7 @@ class SdlHost : public Host {
   PixelRect painted_area_{};
   int next_screenshot_ = 1;
   bool closed_ = false;
-  bool drop_text_ = false;  // the next text belongs to the last key press
-
-  // Keys read from the window and not yet taken. A full buffer drops new
-  // keys, as the PC's does.
-  static constexpr int kKeyBufferSize = 64;
-  std::array<HostKey, kKeyBufferSize> keys_{};
-  int first_key_ = 0;
-  int key_count_ = 0;
+  WindowKeyboard keyboard_;  // keys read from the window and not yet taken
 
   ToneBeeper beeper_;
 };

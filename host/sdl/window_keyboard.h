@@ -1,0 +1,45 @@
+#pragma once
+// The window's keyboard: key presses and typed text come in as the window
+// reports them, the PC's keys go out in order, and the presses the window
+// keeps for itself (window_keys.h) are handed back at once as the action
+// to take. Fixed size: nothing here allocates.
+//
+// A press that owns its text (key_mapping.h) drops the text the window
+// sends right after it; another press or a release ends that. A full
+// buffer drops new keys, as the PC's does.
+
+#include <SDL_keycode.h>
+
+#include <array>
+#include <cstdint>
+
+#include "host/sdl/window_keys.h"
+#include "platform/host.h"
+
+namespace morvetha {
+
+class WindowKeyboard {
+ public:
+  static constexpr int kBufferSize = 64;
+
+  // A key press; returns what the window must do itself (None: nothing).
+  WindowAction Press(SDL_Keycode sym, std::uint16_t mod, bool repeat);
+  void Release() { drop_text_ = false; }
+  // Typed text, UTF-8.
+  void Text(const char* text);
+
+  bool HasKey() const { return count_ > 0; }
+  // The oldest key not yet taken; Kind::None when there is none.
+  HostKey Take();
+  void Clear();
+
+ private:
+  void Push(HostKey key);
+
+  std::array<HostKey, kBufferSize> keys_{};
+  int first_ = 0;
+  int count_ = 0;
+  bool drop_text_ = false;
+};
+
+}  // namespace morvetha
