@@ -99,7 +99,12 @@ class SoakSession {
 
   // Runs the session; returns the first rule broken, or "".
   std::string Run() {
-    const int status = RunProgram(*program_);
+    int status = 0;
+    try {
+      status = RunProgram(*program_);
+    } catch (const ScriptExhausted&) {
+      Fail("the program waited for a key the session did not expect");
+    }
     if (fault_.empty() && status != 0) fault_ = "exit status " + std::to_string(status);
     if (fault_.empty() && phase_ != Phase::Ending) fault_ = "the program ended before Ctrl-C";
     if (fault_.empty() && !host_.ScriptDone()) fault_ = "keys left after the stop report";
@@ -109,8 +114,11 @@ class SoakSession {
  private:
   enum class Phase { Starting, Keys, SaveRunning, SaveFailed, Ending };
 
+  // The first fault ends the session: once the keys run out the window
+  // closes.
   void Fail(const std::string& what) {
     if (fault_.empty()) fault_ = "after " + std::to_string(counts_.keys) + " keys: " + what;
+    host_.closeWhenDone = true;
   }
 
   void BeforeWait() {
@@ -251,9 +259,11 @@ class SoakSession {
     } else {
       host_.Char(31);
     }
-    const int kind = std::uniform_int_distribution<int>(0, 19)(random_);
+    // The kinds of save come in turn, the name's file at random.
+    const int kind = saveTurn_++ % 10;
     // A limit save aimed at a saved font must leave it as it was.
-    std::string name = saveFolder_.Directory() + "FONT" + std::to_string(kind % 4) + ".FNT";
+    std::string name =
+        saveFolder_.Directory() + "FONT" + std::to_string(std::uniform_int_distribution<int>(0, 3)(random_)) + ".FNT";
     if (kind == 0) {
       ++counts_.redos;
       host_.Type(saveFolder_.Directory() + "A,B").Enter();  // "Redo from start", then asked again
@@ -324,26 +334,34 @@ class SoakSession {
   std::string expectedMessage_;
   bool expectFailure_ = false;
   int beepsBefore_ = 0;
+  int saveTurn_ = 0;
 };
 
-TEST(Soak, MillionKeysKeepRangesAndEverySaveMatchesTheModel) {
+// The stream is cut into parts that ctest runs side by side; together they
+// press more than a million keys. Each part's sessions start with nothing
+// assigned, so the early saves of each stop at the first code without a
+// symbol.
+constexpr int kParts = 8;
+constexpr int kSessionsPerPart = 2;
+constexpr long kKeysPerSession = 65'536;
+static_assert(kParts * kSessionsPerPart * kKeysPerSession >= 1'000'000);
+
+class KeyStream : public ::testing::TestWithParam<int> {};
+
+TEST_P(KeyStream, KeepsRangesAndEverySaveMatchesTheModel) {
   const std::vector<Pairs> library = SoakLibrary();
   ScratchFolder libraryFolder;
   testing::WriteLibrary(libraryFolder.path(), library);
   ScratchFolder saveFolder;
   SoakCounts counts;
-  // Sessions start with nothing assigned, so the early saves of each
-  // stop at the first code without a symbol.
-  constexpr int kSessions = 16;
-  constexpr long kKeysPerSession = 65'536;
-  for (int session = 0; session < kSessions; ++session) {
-    const std::uint32_t seed = 20'240'601u + static_cast<std::uint32_t>(session);
+  for (int session = 0; session < kSessionsPerPart; ++session) {
+    const std::uint32_t seed = 20'240'601u + static_cast<std::uint32_t>(GetParam() * kSessionsPerPart + session);
     SCOPED_TRACE("seed " + std::to_string(seed));
     SoakSession run(seed, kKeysPerSession, library, libraryFolder, saveFolder, counts);
     const std::string fault = run.Run();
     ASSERT_EQ(fault, "") << "session " << session;
   }
-  EXPECT_GE(counts.keys, 1'000'000);
+  EXPECT_EQ(counts.keys, kSessionsPerPart * kKeysPerSession);
   // The stream reached every kind of save.
   EXPECT_GT(counts.limits, 0);
   EXPECT_GT(counts.failedWrites, 0);
@@ -355,9 +373,11 @@ TEST(Soak, MillionKeysKeepRangesAndEverySaveMatchesTheModel) {
     const std::string file = entry.path().filename().string();
     EXPECT_TRUE(file.rfind("FONT", 0) == 0 && file.size() == 9) << file;
   }
-  std::printf("soak: %ld keys, %d saves (%d at the limit, %d failed writes, %d refused lines)\n", counts.keys,
-              counts.saves, counts.limits, counts.failedWrites, counts.redos);
+  std::printf("soak part %d: %ld keys, %d saves (%d at the limit, %d failed writes, %d refused lines)\n", GetParam(),
+              counts.keys, counts.saves, counts.limits, counts.failedWrites, counts.redos);
 }
+
+INSTANTIATE_TEST_SUITE_P(Soak, KeyStream, ::testing::Range(0, kParts));
 
 }  // namespace
 }  // namespace morvetha
