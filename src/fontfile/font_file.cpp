@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <string>
+#include <string_view>
 
 #include "fontfile/font_image_passes.h"
 #include "platform/console.h"
@@ -46,10 +47,18 @@ namespace {
 
 // A save that cannot finish says why and holds the message until a key
 // comes; the key does nothing else, and the session goes on unharmed.
-void ShowSaveFailure(Program& program, const char* message) {
+// The rest of the row is blanked so that no tail of the prompt and the
+// typed name reads as part of the message; column 80 stays, since a
+// character there would move the cursor on and scroll the screen.
+void ShowSaveFailure(Program& program, std::string_view message) {
+  static constexpr std::string_view kBlankRow(
+      "                                                                               ");
+  static_assert(kBlankRow.size() == Screen::kColumns - 1);
+  message = message.substr(0, kBlankRow.size());
   program.screen.host().Beep();
   program.screen.SetTextCursor(kNoticeRow, 1);
-  program.screen.WriteText(message, true);
+  program.screen.WriteText(message);
+  program.screen.WriteText(kBlankRow.substr(message.size()), true);
   while (program.keyboard.WaitKey(kKeyWaitMs).empty()) {
   }
 }

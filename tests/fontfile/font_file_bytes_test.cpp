@@ -166,8 +166,8 @@ TEST_F(FontImageLimit, OnePairMoreWritesNothing) {
 
   EXPECT_EQ(ReadBytes(file), old);
   EXPECT_EQ(setup.host.beeps, 1);
-  // Written over the start of the prompt's line.
-  EXPECT_EQ(RowText(setup.program().screen, 25).substr(0, 19), "Insufficient memory");
+  // Written over the prompt's line, whose rest is blanked.
+  EXPECT_EQ(RowText(setup.program().screen, 25).substr(0, 79), "Insufficient memory" + std::string(60, ' '));
   EXPECT_TRUE(setup.host.ScriptDone()) << "the notice awaits one key";
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out.path()), {}), 1);
 

@@ -130,7 +130,9 @@ TEST_P(FailedSave, NoticeKeyAndNothingLost) {
 
     EXPECT_EQ(setup.host.beeps, 1);
     const std::string row25 = RowText(setup.program().screen, 25);
-    EXPECT_EQ(row25.substr(0, std::string(c.message).size()), c.message) << row25;
+    // The message stands alone: nothing of the prompt or the name is left.
+    EXPECT_EQ(row25.substr(0, 79), std::string(c.message) + std::string(79 - std::string(c.message).size(), ' '))
+        << row25;
     EXPECT_TRUE(setup.host.ScriptDone()) << "the notice awaits one key";
     EXPECT_EQ(Snapshot(folder.path()), before);
     EXPECT_EQ(setup.editor().AssignmentTable, editor.AssignmentTable);
