@@ -18,3 +18,7 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$root/build/sanitize" --output-on-failure -j "$jobs" -LE window
 ctest --test-dir "$root/build" --output-on-failure -L window
+
+# The window's speed beside a floor SDL2 program: printed, never asserted.
+bash "$root/bench/speed_figures.sh" "$root/build/morvetha" "$root/build/library" ||
+  echo "speed figures: not measured" >&2
