@@ -18,53 +18,11 @@
 # full screen looks like is left to the unit tests of the placement.
 set -u
 
-editor=$1
 window_picture=$2
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/morvetha-comforts-XXXXXX")
-xvfb_pid=
-editor_pid=
-window=
-
-cleanup() {
-  [ -n "$editor_pid" ] && kill "$editor_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  if [ -s "$work/editor.log" ]; then
-    echo "--- the editor's output:" >&2
-    cat "$work/editor.log" >&2
-  fi
-  exit 1
-}
-
-# Polls `$@` every 0.1 s until it succeeds or `seconds` have passed.
-wait_for() {
-  local seconds=$1
-  shift
-  local tries=$((seconds * 10))
-  while ! "$@"; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || return 1
-    sleep 0.1
-  done
-}
-
-editor_running() { kill -0 "$editor_pid" 2>/dev/null; }
-
-picture() { xwd -silent -id "$window" | md5sum; }
-
-steady() {
-  local first
-  first=$(picture)
-  sleep 1
-  [ "$(picture)" = "$first" ]
-}
+here=$(dirname "${BASH_SOURCE[0]}")
+# The helpers, the display and the scratch folder $work of the other window
+# tests.
+. "$here/window_test.sh" "$1" none comforts
 
 # The window shows picture file $1 filling the area $2 $3 $4 $5 and black
 # around it, within 10 s.
@@ -79,23 +37,12 @@ resize() {
   xdotool windowsize --sync "$window" "$1" "$2" || fail "could not resize the window to ${1}x$2"
 }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-wait_for 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n 1 "$work/display")"
-
+start_display 1280x1024
 # Two symbols, as in the other window tests, and an earlier picture.
+write_library
 folder=$work/folder
-mkdir -p "$folder"
-printf '1 0 3\r\n2 0 2\r\n' >"$folder/HERSHEY.001"
-printf '\373\377\366\377\005\000\012\000\300\377\000\000\366\377\000\000\012\000\000\000' >"$folder/HERSHEY.002"
 echo "an earlier picture" >"$folder/morvetha-001.png"
-
-(cd "$folder" && exec "$editor") </dev/null >"$work/editor.log" 2>&1 &
-editor_pid=$!
-window=$(timeout 15 xdotool search --sync --name '^MORVETHA$' | head -n 1)
-[ -n "$window" ] || fail "no window titled MORVETHA appeared"
-timeout 10 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
+start_editor
 
 wait_for 10 steady || fail "the intro does not settle"
 intro=$(picture)
@@ -135,9 +82,5 @@ cmp -s "$shot" "$folder/morvetha-003.png" || fail "the second picture differs fr
 editor_running || fail "a window key reached the editor: it ended at its stop report"
 [ ! -s "$work/editor.log" ] || fail "the editor reported something"
 xdotool key x
-wait_for 10 eval '! editor_running' || fail "the editor did not end on its last key"
-wait "$editor_pid"
-status=$?
-editor_pid=
-[ "$status" -eq 0 ] || fail "exit status $status, not 0"
+expect_exit_status_0
 echo "PASS"
