@@ -1,4 +1,5 @@
 #include "fuzz/library_check.h"
+#include "fuzz/reference_fields.h"
 
 #include <algorithm>
 #include <array>
@@ -218,23 +219,33 @@ class MemorySource : public FieldReader::Source {
 std::string CheckFields(const std::uint8_t* data, std::size_t size) {
   const std::size_t dataEnd =
       static_cast<std::size_t>(std::find(data, data + size, static_cast<std::uint8_t>(kCtrlZ)) - data);
+  const std::vector<ReferenceField> expected =
+      ReadReferenceFields(std::string_view(reinterpret_cast<const char*>(data), size), size + 1);
   MemorySource source(data, size);
   FieldReader reader(source);
-  while (true) {
+  for (std::size_t field = 0;; ++field) {
     const std::size_t before = source.position();
-    if (reader.AtEnd() != (before == dataEnd)) return "end test wrong at byte " + std::to_string(before);
-    if (before == dataEnd) return "";
+    const std::string where = "field " + std::to_string(field + 1) + " at byte " + std::to_string(before) + ": ";
+    if (reader.AtEnd() != (before == dataEnd)) return where + "end test wrong";
+    if (before == dataEnd) return field == expected.size() ? "" : where + "ended early";
+    if (field >= expected.size()) return where + "read past the last field";
+    const ReferenceField& want = expected[field];
     try {
-      (void)reader.ReadField();
+      const std::int16_t value = reader.ReadField();
+      if (want.outcome != ReferenceField::Outcome::Value) return where + "read a value where the rules fail";
+      if (value != want.value) return where + "value " + std::to_string(value) + ", not " + std::to_string(want.value);
+      if (source.position() != want.end) {
+        return where + "ends at byte " + std::to_string(source.position()) + ", not " + std::to_string(want.end);
+      }
     } catch (const PlatformError& error) {
       const std::string_view message = error.what();
-      if (message == "Overflow") return "";
-      if (message != "Input past end of file") return "field failed with \"" + std::string(message) + "\"";
-      const bool onlyBlanks = std::all_of(data + before, data + dataEnd, [](std::uint8_t c) { return c == ' '; });
-      return onlyBlanks ? "" : "past the end at byte " + std::to_string(before) + " with a field left";
+      if (message == "Overflow" && want.outcome == ReferenceField::Outcome::Overflow) return "";
+      if (message == "Input past end of file" && want.outcome == ReferenceField::Outcome::PastEnd) {
+        const bool onlyBlanks = std::all_of(data + before, data + dataEnd, [](std::uint8_t c) { return c == ' '; });
+        return onlyBlanks ? "" : where + "past the end with a field left";
+      }
+      return where + "failed with \"" + std::string(message) + "\"";
     }
-    if (source.position() <= before) return "a field consumed nothing at byte " + std::to_string(before);
-    if (source.position() > dataEnd) return "read past a Ctrl-Z or the end";
   }
 }
 

@@ -21,9 +21,11 @@ namespace morvetha::fuzz {
 std::string CheckLibrary(const LibraryBytes& library, const std::filesystem::path& scratch);
 
 // Reads `data` as numeric fields, as the loader does, until its end or a
-// failure. Returns "" when the reader kept its rules: it fails only with
-// "Input past end of file" (nothing but blanks left) or "Overflow", every
-// field consumes data, and nothing at or after a Ctrl-Z is consumed.
+// failure. Returns "" when the reader kept its rules: each field has the
+// value and ends where the second reading (reference_fields.h) says, the
+// end test holds at the data's end or a Ctrl-Z and nowhere else, and the
+// reading fails only as that reading does, with "Input past end of file"
+// (nothing but blanks left) or "Overflow".
 std::string CheckFields(const std::uint8_t* data, std::size_t size);
 
 }  // namespace morvetha::fuzz
