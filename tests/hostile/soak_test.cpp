@@ -40,11 +40,14 @@ class ObservedHost : public MemoryHost {
   }
 };
 
-// 57 symbols over six symbol pages (the last shows 58 to 60, beyond the
+// The libraries the parts of the stream run on.
+enum class SoakLibraryKind { Mixed, Empty, FullIndex };
+
+// Mixed: 57 symbols over six symbol pages (the last shows 58 to 60, beyond the
 // library): eight of 500 pairs, so that some saves reach the image's limit;
 // one of 501, which the reader refuses; one without pairs; one at the
 // 16-bit limits; the rest short strokes with a pen-up marker.
-std::vector<Pairs> SoakLibrary() {
+std::vector<Pairs> MixedLibrary() {
   std::vector<Pairs> symbols;
   for (int k = 1; k <= 57; ++k) {
     Pairs pairs;
@@ -61,6 +64,22 @@ std::vector<Pairs> SoakLibrary() {
       }
     }
     symbols.push_back(pairs);
+  }
+  return symbols;
+}
+
+// Empty: no symbol, one symbol page; every assigned code is saved with no
+// pairs. FullIndex: 2,001 records, so the index is full, 201 symbol pages
+// of which the last shows only numbers beyond it.
+std::vector<Pairs> SoakLibrary(SoakLibraryKind kind) {
+  if (kind == SoakLibraryKind::Mixed) return MixedLibrary();
+  std::vector<Pairs> symbols;
+  if (kind == SoakLibraryKind::FullIndex) {
+    for (int k = 1; k <= 2001; ++k) {
+      Pairs pairs;
+      for (int j = 1; j <= k % 5; ++j) pairs.emplace_back(static_cast<std::int16_t>(k % 97 - 48), static_cast<std::int16_t>(j));
+      symbols.push_back(pairs);
+    }
   }
   return symbols;
 }
@@ -275,6 +294,15 @@ class SoakSession {
       writable = false;
     } else if (kind == 2) {
       name = "";
+      expectedMessage_ = "";
+      writable = false;
+    } else if (kind == 3) {
+      name = saveFolder_.Directory() + "F*.FNT";
+      expectedMessage_ = "Bad file name";
+      writable = false;
+    } else if (kind == 4) {
+      name = saveFolder_.path().string();  // the folder itself
+      expectedMessage_ = "";
       writable = false;
     }
     host_.Type(name).Enter();
@@ -289,7 +317,6 @@ class SoakSession {
       expectedMessage_.clear();
     } else {
       ++counts_.failedWrites;
-      if (name.empty()) expectedMessage_ = "";
     }
     expectFailure_ = !save.complete || !writable;
     phase_ = Phase::SaveRunning;
@@ -348,8 +375,16 @@ static_assert(kParts * kSessionsPerPart * kKeysPerSession >= 1'000'000);
 
 class KeyStream : public ::testing::TestWithParam<int> {};
 
+// The last two parts run on the empty and the full library.
+SoakLibraryKind LibraryOfPart(int part) {
+  if (part == kParts - 2) return SoakLibraryKind::Empty;
+  if (part == kParts - 1) return SoakLibraryKind::FullIndex;
+  return SoakLibraryKind::Mixed;
+}
+
 TEST_P(KeyStream, KeepsRangesAndEverySaveMatchesTheModel) {
-  const std::vector<Pairs> library = SoakLibrary();
+  const SoakLibraryKind kind = LibraryOfPart(GetParam());
+  const std::vector<Pairs> library = SoakLibrary(kind);
   ScratchFolder libraryFolder;
   testing::WriteLibrary(libraryFolder.path(), library);
   ScratchFolder saveFolder;
@@ -362,8 +397,11 @@ TEST_P(KeyStream, KeepsRangesAndEverySaveMatchesTheModel) {
     ASSERT_EQ(fault, "") << "session " << session;
   }
   EXPECT_EQ(counts.keys, kSessionsPerPart * kKeysPerSession);
-  // The stream reached every kind of save.
-  EXPECT_GT(counts.limits, 0);
+  // The stream reached every kind of save; only the mixed library has
+  // symbols large enough for the image's limit.
+  if (kind == SoakLibraryKind::Mixed) {
+    EXPECT_GT(counts.limits, 0);
+  }
   EXPECT_GT(counts.failedWrites, 0);
   EXPECT_GT(counts.redos, 0);
   EXPECT_GT(counts.saves - counts.limits - counts.failedWrites, 0);
