@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the unit and whole-program tests
-# under AddressSanitizer and UndefinedBehaviorSanitizer, then the tests of
-# the real editor in a window under Xvfb.
+# under AddressSanitizer and UndefinedBehaviorSanitizer, the tests of the
+# real editor in a window under Xvfb, and the fuzzers for a bounded time;
+# then prints the window's speed figures.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/deps.sh"
@@ -18,6 +19,9 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$root/build/sanitize" --output-on-failure -j "$jobs" -LE window
 ctest --test-dir "$root/build" --output-on-failure -L window
+
+# The symbol library's readers on arbitrary bytes, for a bounded time.
+"$root/scripts/fuzz.sh" 60 "$root/build/fuzz"
 
 # The window's speed beside a floor SDL2 program: printed, never asserted.
 bash "$root/bench/speed_figures.sh" "$root/build/morvetha" "$root/build/library" ||
