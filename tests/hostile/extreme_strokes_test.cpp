@@ -45,6 +45,16 @@ struct Frame {
   std::uint8_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
 };
 
+Frame FrameOf(const Screen& screen) {
+  Frame frame;
+  frame.width = screen.Width();
+  frame.height = screen.Height();
+  for (int y = 0; y < frame.height; ++y) {
+    for (int x = 0; x < frame.width; ++x) frame.pixels.push_back(screen.Pixel(x, y));
+  }
+  return frame;
+}
+
 // Symbols 11 and 12 assigned to codes 33 and 34 from symbol page 2; then
 // the symbol page shown (page 2, or page 1 after PgUp) and a save, whose
 // full redraw is the frame compared.
@@ -54,12 +64,7 @@ struct Session {
     if (backToPageOne) run.host.Press(MemoryHost::kPgUp);
     run.Save("EXTREME.FNT");
     run.Run();
-    const Screen& screen = run.program->screen;
-    frame.width = screen.Width();
-    frame.height = screen.Height();
-    for (int y = 0; y < frame.height; ++y) {
-      for (int x = 0; x < frame.width; ++x) frame.pixels.push_back(screen.Pixel(x, y));
-    }
+    frame = FrameOf(run.program->screen);
   }
   HostileRun run;
   Frame frame;
@@ -146,6 +151,56 @@ TEST(ExtremeStrokes, SymbolPageClipsToTheDrawingArea) {
   const Rect area{0, 70, 639, 349};
   EXPECT_EQ(ChangesOutside(drawn.frame, blank.frame, {area}, 14), std::vector<std::string>{});
   EXPECT_EQ(EdgesCrossed(drawn.frame, blank.frame, area), "LRTB");
+}
+
+// A symbol of 500 pairs whose 499 lines run between the corners of the
+// 16-bit range, across the drawing area or far outside it: every redraw
+// clips each of them, and a hundred redraws leave the same frame as the
+// first. The high corner leaves room for the symbol page's origin, whose
+// sum with a coordinate is taken in 16 bits.
+TEST(ExtremeStrokes, RedrawsOfFiveHundredLinesAtTheLimitsRepeatExactly) {
+  constexpr std::int16_t kHigh = kMax - 400;
+  Pairs corners;
+  for (int j = 0; j < 500; ++j) {
+    corners.emplace_back(j % 2 == 0 ? kMin : kHigh, j % 4 < 2 ? kMin : kHigh);
+  }
+  const std::string index = "1 0 500\r\n2 0 1\r\n";
+  const std::string strokes = StrokeBytes(corners) + StrokeBytes({{1, 1}});
+  HostileRun once(index, strokes);
+  once.Run();
+  // On the symbol page, with the origin (360, 210) added, the diagonals
+  // are the window lines x + y = 169, through the left and bottom edges,
+  // and y = x - 150, through the bottom and top edges; the lines along the
+  // range's edges lie far outside the area.
+  HostileRun empty("1 0 0\r\n2 0 1\r\n", StrokeBytes({{1, 1}}));
+  empty.Run();
+  EXPECT_EQ(EdgesCrossed(FrameOf(once.program->screen), FrameOf(empty.program->screen), Rect{0, 70, 639, 349}),
+            "L.TB");
+  HostileRun often(index, strokes);
+  for (int i = 0; i < 50; ++i) often.host.Press(MemoryHost::kPgDn).Press(MemoryHost::kPgUp);
+  // F1 and back to slot 1, so that the cursor marker stands where it did.
+  often.host.Press(MemoryHost::kF1).Press(MemoryHost::kLeft);
+  often.Save("CORNERS.FNT");
+  often.Run();
+  const Frame first = FrameOf(once.program->screen);
+  const Frame last = FrameOf(often.program->screen);
+  // Only code slot 1, now holding symbol 1, and its number line "[ 1 ]"
+  // (text row 6, columns 1 to 8) may differ.
+  const Rect box1 = BoxInside(first, 80, 91);
+  const Rect numberLine = {0, 70, 63, 83};
+  EXPECT_EQ(ChangesOutside(last, first, {box1, numberLine}, 14), std::vector<std::string>{});
+  int differing = 0;
+  for (int y = box1.top; y <= box1.bottom; ++y) {
+    for (int x = box1.left; x <= box1.right; ++x) differing += last.at(x, y) != first.at(x, y) ? 1 : 0;
+  }
+  EXPECT_GT(differing, 0);
+  std::vector<std::int16_t> words = {1, 500};
+  for (auto [x, y] : corners) {
+    words.push_back(x);
+    words.push_back(y);
+  }
+  words.push_back(0);
+  EXPECT_EQ(often.Saved("CORNERS.FNT"), FontFileOf(words));
 }
 
 }  // namespace

@@ -127,6 +127,8 @@ class SoakSession {
     if (fault_.empty() && status != 0) fault_ = "exit status " + std::to_string(status);
     if (fault_.empty() && phase_ != Phase::Ending) fault_ = "the program ended before Ctrl-C";
     if (fault_.empty() && !host_.ScriptDone()) fault_ = "keys left after the stop report";
+    // Every key was there when it was awaited: no blink phase ran out.
+    if (fault_.empty() && host_.NowMs() != 0) fault_ = "the clock moved " + std::to_string(host_.NowMs()) + " ms";
     return fault_;
   }
 
