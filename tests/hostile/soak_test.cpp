@@ -270,9 +270,10 @@ class SoakSession {
   }
 
   // Alt-S (the key or the typed control character 31) and a name: one of
-  // a few files, so that saves replace each other; now and then a line
-  // the prompt must refuse first, a folder that does not exist, or an
-  // empty name.
+  // a few files, so that saves replace each other, and a save at the
+  // image's limit may aim at a font saved before. In turn among them: a
+  // line the prompt refuses first, a folder that does not exist, an empty
+  // name, a wildcard, and the save folder's own name.
   void StartSave() {
     ++counts_.saves;
     if (std::uniform_int_distribution<int>(0, 1)(random_) == 0) {
@@ -280,9 +281,7 @@ class SoakSession {
     } else {
       host_.Char(31);
     }
-    // The kinds of save come in turn, the name's file at random.
     const int kind = saveTurn_++ % 10;
-    // A limit save aimed at a saved font must leave it as it was.
     std::string name =
         saveFolder_.Directory() + "FONT" + std::to_string(std::uniform_int_distribution<int>(0, 3)(random_)) + ".FNT";
     if (kind == 0) {
@@ -296,15 +295,15 @@ class SoakSession {
       writable = false;
     } else if (kind == 2) {
       name = "";
-      expectedMessage_ = "";
+      expectedMessage_ = "Bad file name or number";
       writable = false;
     } else if (kind == 3) {
       name = saveFolder_.Directory() + "F*.FNT";
       expectedMessage_ = "Bad file name";
       writable = false;
     } else if (kind == 4) {
-      name = saveFolder_.path().string();  // the folder itself
-      expectedMessage_ = "";
+      name = saveFolder_.path().string();
+      expectedMessage_ = "Path/File access error";
       writable = false;
     }
     host_.Type(name).Enter();
