@@ -199,13 +199,13 @@ int Run(int argc, char** argv) {
             candidates.emplace_back(FitRows(*glyph, height), &font);
           }
           int bestVotes = 0;
-          for (const auto& [bitmap, font] : candidates) {
+          for (const auto& candidate : candidates) {
             const int votes = static_cast<int>(std::count_if(candidates.begin(), candidates.end(),
-                                                             [&](const auto& c) { return c.first == bitmap; }));
+                                                             [&](const auto& c) { return c.first == candidate.first; }));
             if (votes <= bestVotes) continue;
             bestVotes = votes;
-            rows[code] = bitmap;
-            source[code] = font->name;
+            rows[code] = candidate.first;
+            source[code] = candidate.second->name;
             found = true;
           }
         }
