@@ -13,6 +13,7 @@
 #include "display/screen_setup.h"
 #include "editor/program.h"
 #include "host/memory/memory_host.h"
+#include "support/screen_text.h"
 #include "support/fixture_library.h"
 #include "symbols/symbol_library.h"
 
@@ -63,11 +64,7 @@ class DisplayFixture {
 
   // The text cells of `row` from `column` on, `length` of them.
   std::string RowText(int row, int column, int length) const {
-    std::string text;
-    for (int c = column; c < column + length; ++c) {
-      text += static_cast<char>(program_->screen.TextCell(row, c));
-    }
-    return text;
+    return testing::CellText(program_->screen, row, column, column + length - 1);
   }
 
  private:

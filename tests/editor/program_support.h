@@ -8,14 +8,9 @@
 #include "editor/program.h"
 #include "host/memory/memory_host.h"
 #include "support/fixture_library.h"
+#include "support/screen_text.h"
 
 namespace morvetha::testing {
-
-inline std::string RowText(const Screen& screen, int row, int first = 1, int last = Screen::kColumns) {
-  std::string text;
-  for (int column = first; column <= last; ++column) text += static_cast<char>(screen.TextCell(row, column));
-  return text.substr(0, text.find_last_not_of(' ') + 1);
-}
 
 // 25 symbols, each a short stroke, so the library has three symbol pages.
 inline void WriteSmallLibrary(const ScratchFolder& folder) {

@@ -167,7 +167,7 @@ TEST_F(FontImageLimit, OnePairMoreWritesNothing) {
   EXPECT_EQ(ReadBytes(file), old);
   EXPECT_EQ(setup.host.beeps, 1);
   // Written over the prompt's line, whose rest is blanked.
-  EXPECT_EQ(RowText(setup.program().screen, 25).substr(0, 79), "Insufficient memory" + std::string(60, ' '));
+  EXPECT_EQ(CellText(setup.program().screen, 25).substr(0, 79), "Insufficient memory" + std::string(60, ' '));
   EXPECT_TRUE(setup.host.ScriptDone()) << "the notice awaits one key";
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out.path()), {}), 1);
 
@@ -186,10 +186,10 @@ TEST(FontFileScreen, PromptAndCountLine) {
   setup.Save(name);
 
   const Screen& screen = setup.program().screen;
-  EXPECT_EQ(RowText(screen, 25).substr(0, 18 + name.size()), "Output file name? " + name);
-  EXPECT_EQ(RowText(screen, 23).substr(0, 23), "Saving  2  characters. ");
+  EXPECT_EQ(CellText(screen, 25).substr(0, 18 + name.size()), "Output file name? " + name);
+  EXPECT_EQ(CellText(screen, 23).substr(0, 23), "Saving  2  characters. ");
   // The stroke offset of the last symbol read, symbol 2 after 3 pairs.
-  EXPECT_EQ(RowText(screen, 1).substr(69, 4), " 12 ");
+  EXPECT_EQ(CellText(screen, 1).substr(69, 4), " 12 ");
 }
 
 }  // namespace

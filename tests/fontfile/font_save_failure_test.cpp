@@ -129,7 +129,7 @@ TEST_P(FailedSave, NoticeKeyAndNothingLost) {
     }
 
     EXPECT_EQ(setup.host.beeps, 1);
-    const std::string row25 = RowText(setup.program().screen, 25);
+    const std::string row25 = CellText(setup.program().screen, 25);
     // The message stands alone: nothing of the prompt or the name is left.
     EXPECT_EQ(row25.substr(0, 79), std::string(c.message) + std::string(79 - std::string(c.message).size(), ' '))
         << row25;

@@ -13,6 +13,8 @@
 #include "fontfile/font_file.h"
 #include "host/memory/memory_host.h"
 #include "support/fixture_library.h"
+#include "support/font_file_bytes.h"
+#include "support/screen_text.h"
 
 namespace morvetha::testing {
 
@@ -41,28 +43,6 @@ inline Words PairWords(const Pairs& pairs) {
   return words;
 }
 
-// A font file: marker FD, segment 2000 hex, offset 0, the data length, and
-// the data words, all little-endian.
-inline std::string FontFileBytes(const Words& words) {
-  const std::size_t length = 2 * words.size();
-  std::string bytes = {'\xFD', '\x00', '\x20', '\x00', '\x00', static_cast<char>(length & 0xFF),
-                       static_cast<char>(length >> 8)};
-  for (std::int16_t word : words) {
-    const auto u = static_cast<std::uint16_t>(word);
-    bytes += static_cast<char>(u & 0xFF);
-    bytes += static_cast<char>(u >> 8);
-  }
-  return bytes;
-}
-
-// The text of one screen row.
-inline std::string RowText(const Screen& screen, int row) {
-  std::string text;
-  for (int column = 1; column <= Screen::kColumns; ++column) {
-    text += static_cast<char>(screen.TextCell(row, column));
-  }
-  return text;
-}
 
 // `n` symbols of `points` pairs each, symbol k's pair j being (k, j).
 inline std::vector<Pairs> NumberedSymbols(int n, int points) {

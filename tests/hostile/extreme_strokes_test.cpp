@@ -141,7 +141,7 @@ TEST(ExtremeStrokes, CodeBoxesClipLinesAtTheLimitsAndAcrossEveryEdge) {
     }
   }
   words.push_back(0);
-  EXPECT_EQ(drawn.run.Saved("EXTREME.FNT"), FontFileOf(words));
+  EXPECT_EQ(drawn.run.Saved("EXTREME.FNT"), testing::FontFileBytes(words));
 }
 
 TEST(ExtremeStrokes, SymbolPageClipsToTheDrawingArea) {
@@ -200,7 +200,7 @@ TEST(ExtremeStrokes, RedrawsOfFiveHundredLinesAtTheLimitsRepeatExactly) {
     words.push_back(y);
   }
   words.push_back(0);
-  EXPECT_EQ(often.Saved("CORNERS.FNT"), FontFileOf(words));
+  EXPECT_EQ(often.Saved("CORNERS.FNT"), testing::FontFileBytes(words));
 }
 
 }  // namespace

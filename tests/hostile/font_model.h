@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/fixture_library.h"
+#include "support/font_file_bytes.h"
 
 namespace morvetha {
 
@@ -60,19 +61,6 @@ struct EditorModel {
   }
 };
 
-// A font file's bytes for the given data words: marker FD, segment 2000
-// hex, offset 0, the length, the words, all little-endian.
-inline std::string FontFileOf(const std::vector<std::int16_t>& words) {
-  const std::size_t length = 2 * words.size();
-  std::string bytes = {'\xFD', '\x00', '\x20', '\x00', '\x00', static_cast<char>(length & 0xFF),
-                       static_cast<char>(length >> 8)};
-  for (std::int16_t word : words) {
-    const auto u = static_cast<std::uint16_t>(word);
-    bytes += static_cast<char>(u & 0xFF);
-    bytes += static_cast<char>(u >> 8);
-  }
-  return bytes;
-}
 
 // The font image of a session over a library of known pairs (symbol k is
 // library[k - 1]), kept across saves like the program's own.
@@ -124,7 +112,7 @@ class FontModel {
       }
     }
     if (save.complete) {
-      save.fileBytes = FontFileOf(std::vector<std::int16_t>(image_.begin(), image_.begin() + fill + 2));
+      save.fileBytes = testing::FontFileBytes(std::vector<std::int16_t>(image_.begin(), image_.begin() + fill + 2));
     }
     return save;
   }

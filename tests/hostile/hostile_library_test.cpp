@@ -67,7 +67,7 @@ TEST(HostileCounts, SavedBytesHoldExactlyThePairsTheFileHas) {
     run.Save("COUNTS.FNT");
     run.Run();
     EXPECT_EQ(run.program->symbols.SymbolCount, c.symbolCount);
-    EXPECT_EQ(run.Saved("COUNTS.FNT"), FontFileOf(c.words));
+    EXPECT_EQ(run.Saved("COUNTS.FNT"), testing::FontFileBytes(c.words));
   }
 }
 
@@ -110,7 +110,7 @@ TEST(HostileRecords, LibraryOfTwoThousandAndMoreKeepsTheLastPagesReadable) {
     run.Run();
     EXPECT_EQ(run.program->symbols.SymbolCount, c.symbolCount);
     EXPECT_EQ(run.program->editor.SymbolPage, 200);
-    EXPECT_EQ(run.Saved("LAST.FNT"), FontFileOf({2, 0, 1, 2000, -2000, 0}));
+    EXPECT_EQ(run.Saved("LAST.FNT"), testing::FontFileBytes({2, 0, 1, 2000, -2000, 0}));
     // Code slots 1 and 2 show the numbers assigned; the symbol page ends
     // with record 2000.
     EXPECT_EQ(run.Row(6).substr(0, 8), "[ 2001 ]");
@@ -157,7 +157,7 @@ TEST_P(LargeIndex, StreamsToTheRightOutcome) {
   run.Run();
   EXPECT_EQ(run.program->symbols.SymbolCount, c.symbolCount);
   EXPECT_EQ(run.program->symbols.SymbolIndex[1].firstValue, c.firstValue);
-  EXPECT_EQ(run.Saved("LARGE.FNT"), FontFileOf({1, 1, 3, 4, 0}));
+  EXPECT_EQ(run.Saved("LARGE.FNT"), testing::FontFileBytes({1, 1, 3, 4, 0}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Hostile, LargeIndex, ::testing::ValuesIn(kLargeIndexCases),

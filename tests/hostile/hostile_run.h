@@ -11,6 +11,7 @@
 #include "editor/program.h"
 #include "host/memory/memory_host.h"
 #include "support/fixture_library.h"
+#include "support/screen_text.h"
 
 namespace morvetha::testing {
 
@@ -33,16 +34,9 @@ class HostileRun {
   void Run() { EXPECT_THROW(RunProgram(*program), ScriptExhausted); }
 
   // The cells of a row from `first` to `last`, as they stand.
-  std::string Cells(int row, int first, int last) const {
-    std::string text;
-    for (int column = first; column <= last; ++column) text += static_cast<char>(program->screen.TextCell(row, column));
-    return text;
-  }
+  std::string Cells(int row, int first, int last) const { return CellText(program->screen, row, first, last); }
   // The text of a row, trailing blanks dropped.
-  std::string Row(int row) const {
-    const std::string text = Cells(row, 1, Screen::kColumns);
-    return text.substr(0, text.find_last_not_of(' ') + 1);
-  }
+  std::string Row(int row) const { return RowText(program->screen, row); }
 
   // Whether the fatal error report with `message` stands on some row.
   bool ShowsFatalReport(const std::string& message) const {

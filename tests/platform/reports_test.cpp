@@ -7,18 +7,13 @@
 #include <vector>
 
 #include "host/memory/memory_host.h"
+#include "support/screen_text.h"
 #include "platform/errors.h"
 
 namespace morvetha {
 namespace {
 
-std::string RowText(const Screen& screen, int row) {
-  std::string text;
-  for (int column = 1; column <= Screen::kColumns; ++column) {
-    text += static_cast<char>(screen.TextCell(row, column));
-  }
-  return text.substr(0, text.find_last_not_of(' ') + 1);
-}
+using testing::RowText;
 
 struct Console {
   MemoryHost host;

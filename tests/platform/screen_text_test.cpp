@@ -3,6 +3,7 @@
 #include <string>
 
 #include "host/memory/memory_host.h"
+#include "support/screen_text.h"
 #include "platform/cp437.h"
 #include "platform/errors.h"
 #include "platform/glyphs.h"
@@ -11,12 +12,7 @@
 namespace morvetha {
 namespace {
 
-// The text of one row of cells, trailing blanks dropped.
-std::string RowText(const Screen& screen, int row) {
-  std::string text;
-  for (int column = 1; column <= Screen::kColumns; ++column) text += static_cast<char>(screen.TextCell(row, column));
-  return text.substr(0, text.find_last_not_of(' ') + 1);
-}
+using testing::RowText;
 
 // Whether every pixel of a text cell has colour 0.
 bool CellIsDark(const Screen& screen, int row, int column) {
