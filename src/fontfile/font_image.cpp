@@ -11,12 +11,6 @@ namespace {
 constexpr int kFirstCode = 33;
 constexpr int kLastCode = 247;
 
-// The highest symbol number the stroke reader accepts: the last loaded
-// record, and never beyond the index's 2000 records.
-int LastReadableSymbol(const SymbolLibrary& library) {
-  return std::min<int>(library.SymbolCount, SymbolLibrary::kMaxRecords);
-}
-
 bool IsReadable(const SymbolLibrary& library, int symbol) {
   return 0 < symbol && symbol <= LastReadableSymbol(library);
 }

@@ -17,13 +17,15 @@ std::int16_t LittleEndian16(const std::uint8_t* bytes) {
 }
 
 // Every loaded record, 0 (no symbol) included; nothing when none loaded.
-// A library of more than 2000 records counts 2001 but holds 2000.
 bool IsReadable(const SymbolLibrary& library, std::int16_t n) {
-  const int last = std::min<int>(library.SymbolCount, SymbolLibrary::kMaxRecords);
-  return library.SymbolCount > 0 && n >= 0 && n <= last;
+  return library.SymbolCount > 0 && n >= 0 && n <= LastReadableSymbol(library);
 }
 
 }  // namespace
+
+int LastReadableSymbol(const SymbolLibrary& library) {
+  return std::clamp<int>(library.SymbolCount, 0, SymbolLibrary::kMaxRecords);
+}
 
 void ReadSymbolPoints(SymbolLibrary& library, Screen& screen, std::int16_t n,
                       PointBuffer& points, std::int16_t& outOfRange) {

@@ -38,6 +38,12 @@ struct PointBuffer {
 // dataDirectory + "HERSHEY.002". Throws PlatformError on failure.
 void LoadSymbolIndex(SymbolLibrary& library, std::string_view dataDirectory);
 
+// The highest symbol number the stroke reader accepts: the last loaded
+// record (a library of more than 2000 records counts 2001 but holds 2000),
+// 0 when none was loaded. The reader accepts 0 to this number when any
+// record was loaded, unless the record has more pairs than PointBuffer.
+int LastReadableSymbol(const SymbolLibrary& library);
+
 // Reads symbol n's pairs into points slots 1..pointCount and writes its
 // stroke offset as number text at row 1, column 70. Sets outOfRange to 1,
 // touching nothing, for a number it refuses.

@@ -18,7 +18,7 @@ constexpr int kHeaderBytes = 7;
 // Why the stroke reader gives no points for `symbol`, or nothing when it
 // reads it.
 std::optional<std::string> RefusalOf(const SymbolLibrary& library, int symbol) {
-  const int lastRecord = std::min<int>(library.SymbolCount, SymbolLibrary::kMaxRecords);
+  const int lastRecord = LastReadableSymbol(library);
   if (symbol > lastRecord) {
     return "symbol " + std::to_string(symbol) + " is past the library's last record (" + std::to_string(lastRecord) +
            "): saved with no points";
