@@ -9,16 +9,16 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 morvetha_install "${MORVETHA_BUILD_PACKAGES[@]}" "${MORVETHA_TEST_PACKAGES[@]}"
 jobs=$(nproc)
 
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release -DMORVETHA_TESTS=ON -DMORVETHA_BENCH=ON
 cmake --build "$root/build" -j "$jobs"
 
-cmake -S "$root" -B "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DMORVETHA_SANITIZE=ON -DMORVETHA_BENCH=OFF
+cmake -S "$root" -B "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DMORVETHA_SANITIZE=ON -DMORVETHA_TESTS=ON -DMORVETHA_BENCH=OFF
 cmake --build "$root/build/sanitize" -j "$jobs"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir "$root/build/sanitize" --output-on-failure -j "$jobs" -LE window
-ctest --test-dir "$root/build" --output-on-failure -L window
+ctest --test-dir "$root/build/sanitize" --output-on-failure --no-tests=error -j "$jobs" -LE window
+ctest --test-dir "$root/build" --output-on-failure --no-tests=error -L window
 
 # The symbol library's readers on arbitrary bytes, for a bounded time.
 "$root/scripts/fuzz.sh" 60 "$root/build/fuzz"
