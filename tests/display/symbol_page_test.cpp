@@ -27,6 +27,15 @@ int OriginRow(Mode mode, const PagePosition& p) {
 
 std::vector<Pairs> Repeated(int count, const Pairs& pairs) { return std::vector<Pairs>(count, pairs); }
 
+// Position e's key label "Fe" and the number line of `symbol` below it.
+void ExpectLabels(const DisplayFixture& fixture, int e, int symbol) {
+  const PagePosition& p = kPositions[e - 1];
+  const std::string key = "F" + std::to_string(e) + " ";
+  EXPECT_EQ(fixture.RowText(p.labelRow, p.labelColumn, static_cast<int>(key.size())), key);
+  const std::string number = "[ " + std::to_string(symbol) + " ]";
+  EXPECT_EQ(fixture.RowText(p.labelRow + 1, p.labelColumn - 1, static_cast<int>(number.size())), number);
+}
+
 class SymbolPageModes : public ::testing::TestWithParam<Mode> {};
 
 TEST_P(SymbolPageModes, EachPositionHasItsOriginLabelAndNumberLine) {
@@ -46,11 +55,7 @@ TEST_P(SymbolPageModes, EachPositionHasItsOriginLabelAndNumberLine) {
       EXPECT_EQ(screen.Pixel(p.originX + d, row), 0);
       EXPECT_EQ(screen.Pixel(p.originX, row + d), 0);
     }
-    const std::string key = "F" + std::to_string(e) + " ";
-    EXPECT_EQ(fixture.RowText(p.labelRow, p.labelColumn, static_cast<int>(key.size())), key);
-    const std::string number = "[ " + std::to_string(10 + e) + " ]";
-    EXPECT_EQ(fixture.RowText(p.labelRow + 1, p.labelColumn - 1, static_cast<int>(number.size())),
-              number);
+    ExpectLabels(fixture, e, 10 + e);
   }
 }
 
@@ -99,11 +104,7 @@ TEST(SymbolPageTest, LastPageShowsLabelsButNoStrokesForRefusedNumbers) {
     std::set<int> colours;
     for (auto [x, y] : stroke) colours.insert(screen.Pixel(x, y));
     EXPECT_EQ(colours, std::set<int>{e <= 2 ? 1 : 0});
-    const std::string key = "F" + std::to_string(e) + " ";
-    EXPECT_EQ(fixture.RowText(p.labelRow, p.labelColumn, static_cast<int>(key.size())), key);
-    const std::string number = "[ " + std::to_string(10 + e) + " ]";
-    EXPECT_EQ(fixture.RowText(p.labelRow + 1, p.labelColumn - 1, static_cast<int>(number.size())),
-              number);
+    ExpectLabels(fixture, e, 10 + e);
   }
 }
 
