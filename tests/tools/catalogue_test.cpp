@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "host/png/png_file.h"
+#include "raster_art.h"
 #include "support/fixture_library.h"
 #include "tools/catalogue/library_symbols.h"
 #include "tools/drawing/png_file.h"
@@ -127,16 +128,7 @@ TEST(CataloguePages, SvgPageDrawsStrokesAndNumbers) {
 }
 
 TEST(CataloguePages, RasterPageDrawsStrokesAndNumbers) {
-  const Raster raster = CataloguePageRaster(FixtureSymbols(), TinyLayout(), 2);
-  std::string art;
-  for (int y = 0; y < raster.height(); ++y) {
-    for (int x = 0; x < raster.width(); ++x) {
-      const std::uint8_t level = raster.At(x, y);
-      art += level == kInk ? '#' : level == kFaintInk ? '+' : level == kRule ? ':' : '.';
-    }
-    art += '\n';
-  }
-  EXPECT_EQ(art,
+  EXPECT_EQ(testing::Art(CataloguePageRaster(FixtureSymbols(), TinyLayout(), 2)),
             "....................................................\n"
             "....................................................\n"
             "....................................................\n"

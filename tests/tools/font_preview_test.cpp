@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "font_bytes.h"
+#include "raster_art.h"
 #include "tools/fontcheck/characters.h"
 
 namespace morvetha::tools {
 namespace {
+
+using testing::Art;
 
 using testing::Bytes;
 using testing::FontFile;
@@ -31,18 +34,6 @@ PreviewLayout TinyLayout() {
   layout.pen_px = 1;
   layout.label_unit_px = 1;
   return layout;
-}
-
-std::string Art(const Raster& raster) {
-  std::string art;
-  for (int y = 0; y < raster.height(); ++y) {
-    for (int x = 0; x < raster.width(); ++x) {
-      const std::uint8_t level = raster.At(x, y);
-      art += level == kInk ? '#' : level == kRule ? ':' : '.';
-    }
-    art += '\n';
-  }
-  return art;
 }
 
 TEST(FontPreview, SvgShowsEachCodeAndTheSample) {

@@ -4,21 +4,14 @@
 
 #include <string>
 
+#include "raster_art.h"
 #include "tools/drawing/label_font.h"
 #include "tools/drawing/svg_text.h"
 
 namespace morvetha::tools {
 namespace {
 
-// The picture as rows of '#' (ink) and '.' (anything else).
-std::string Art(const Raster& raster) {
-  std::string art;
-  for (int y = 0; y < raster.height(); ++y) {
-    for (int x = 0; x < raster.width(); ++x) art += raster.At(x, y) == kInk ? '#' : '.';
-    art += '\n';
-  }
-  return art;
-}
+using testing::Art;
 
 struct LineCase {
   const char* name;
