@@ -32,6 +32,14 @@ std::vector<Record> LoadedRecords(const SymbolLibrary& library) {
 }
 
 // The message LoadSymbolIndex ends with, or "" when it returns.
+// Loads `index` as the index file of `folder`.
+std::unique_ptr<SymbolLibrary> LoadIndex(const ScratchFolder& folder, const std::string& index) {
+  WriteBytes(folder.path() / "HERSHEY.001", index);
+  auto library = std::make_unique<SymbolLibrary>();
+  LoadSymbolIndex(*library, folder.Directory());
+  return library;
+}
+
 std::string LoadError(SymbolLibrary& library, const std::string& directory) {
   try {
     LoadSymbolIndex(library, directory);
@@ -101,9 +109,7 @@ TEST(LoadSymbolIndex, WorksOutEachSymbolsStrokeOffset) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ScratchFolder folder;
-    WriteBytes(folder.path() / "HERSHEY.001", c.index);
-    auto library = std::make_unique<SymbolLibrary>();
-    LoadSymbolIndex(*library, folder.Directory());
+    const auto library = LoadIndex(folder, c.index);
     std::vector<std::int32_t> offsets;
     for (std::size_t n = 0; n < c.offsets.size(); ++n) offsets.push_back(library->SymbolIndex[n].strokeOffset);
     EXPECT_EQ(offsets, c.offsets);
@@ -131,9 +137,7 @@ TEST(LoadSymbolIndex, StopsAfterTwoThousandRecords) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ScratchFolder folder;
-    WriteBytes(folder.path() / "HERSHEY.001", c.index);
-    auto library = std::make_unique<SymbolLibrary>();
-    LoadSymbolIndex(*library, folder.Directory());
+    const auto library = LoadIndex(folder, c.index);
     EXPECT_EQ(library->SymbolCount, c.symbolCount);
     const SymbolEntry& last = library->SymbolIndex[2000];
     EXPECT_EQ((Record{last.firstValue, last.secondValue, last.pointCount}), (Record{2000, -2000, 1}));
@@ -167,9 +171,7 @@ TEST(LoadSymbolIndex, LeavesOnlyTheStrokeFileOpen) {
 
 TEST(LoadSymbolIndex, CreatesAMissingStrokeFileEmpty) {
   ScratchFolder folder;
-  WriteBytes(folder.path() / "HERSHEY.001", "1 0 2\r\n");
-  auto library = std::make_unique<SymbolLibrary>();
-  LoadSymbolIndex(*library, folder.Directory());
+  const auto library = LoadIndex(folder, "1 0 2\r\n");
   EXPECT_TRUE(library->strokeFile.IsOpen());
   ASSERT_TRUE(std::filesystem::exists(folder.path() / "HERSHEY.002"));
   EXPECT_EQ(std::filesystem::file_size(folder.path() / "HERSHEY.002"), 0u);
