@@ -17,8 +17,8 @@ morvetha_install() {
     exit 1
   fi
   export DEBIAN_FRONTEND=noninteractive
-  apt-get install -y --no-install-recommends "${missing[@]}" ||
-    { apt-get update && apt-get install -y --no-install-recommends "${missing[@]}"; }
+  apt-get install -y --no-install-recommends -o DPkg::Lock::Timeout=900 "${missing[@]}" ||
+    { apt-get -o DPkg::Lock::Timeout=900 update && apt-get install -y --no-install-recommends -o DPkg::Lock::Timeout=900 "${missing[@]}"; }
 }
 
 MORVETHA_BUILD_PACKAGES=(cmake g++ make libsdl2-dev zlib1g-dev libpng-dev
