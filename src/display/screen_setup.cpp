@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "display/rounding.h"
+#include "private/rounding.h"
 #include "platform/errors.h"
 
 namespace morvetha {
