@@ -22,6 +22,10 @@ struct EditorState {
   std::int16_t KeyCode = 0;
   KeyText keyText;
   Assignments AssignmentTable{};
+  // What the files already hold of the assignments: those the editor
+  // continued from, then those of the last save. Anything else is work an
+  // end from outside would lose.
+  Assignments keptAssignments{};
 };
 
 }  // namespace morvetha

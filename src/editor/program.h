@@ -19,6 +19,9 @@
 // - stroke offset: a symbol's byte offset in the stroke file, shown at row
 //   1, column 70 after each symbol read.
 
+#include <optional>
+#include <string>
+
 #include "display/display_context.h"
 #include "display/display_state.h"
 #include "editor/editor_state.h"
@@ -44,10 +47,18 @@ struct Program {
   FontImage font;
   // What the display draws with: the members above.
   DisplayContext drawing{screen, display, symbols, points};
+
+  // The run's start: the saved font or map whose assignments the editor
+  // continues (none: it starts with none), and the folder, joined to file
+  // names as typed (empty: the working folder), that keeps the unsaved
+  // assignments when the editor is ended from outside.
+  std::optional<std::string> continuedFile;
+  std::string workFolder;
 };
 
 // Runs the editor until it ends: turns a PlatformError into the fatal
-// error report and a StopRequest into the stop report, closes the files,
+// error report and a StopRequest into the stop report (an end from outside
+// first keeps the unsaved assignments, unsaved_map.h), closes the files,
 // restores the start-up mode and returns exit status 0. Any other exception
 // (a test host running out of keys) passes through, leaving the program's
 // state to be inspected.

@@ -3,10 +3,12 @@
 #include "display/code_panel.h"
 #include "display/redraw_screen.h"
 #include "display/screen_setup.h"
+#include "editor/continue_font.h"
 #include "editor/intro_help.h"
 #include "editor/key_actions.h"
 #include "editor/key_reader.h"
 #include "editor/program.h"
+#include "editor/row_notice.h"
 #include "editor/save_dialogue.h"
 #include "fontfile/font_image.h"
 #include "symbols/symbol_library.h"
@@ -20,6 +22,10 @@ void RunEditor(Program& program) {
   {
     const std::string dataDirectory = ShowIntro(program);
     LoadSymbolIndex(program.symbols, dataDirectory);
+  }
+  if (program.continuedFile) {
+    const std::string notice = ContinueFrom(program, *program.continuedFile);
+    if (!notice.empty()) ShowRowNotice(program, notice);
   }
   editor.CodePage = 1;
   editor.SymbolPage = 1;

@@ -1,7 +1,9 @@
+#include <iostream>
 #include <memory>
 #include <new>
 
 #include "editor/program.h"
+#include "editor/unsaved_map.h"
 #include "platform/errors.h"
 #include "platform/reports.h"
 
@@ -23,6 +25,14 @@ void RunAndReport(Program& program) {
       WriteFatalReport(screen, keyboard, error.what());
     } catch (const std::bad_alloc&) {
       WriteFatalReport(screen, keyboard, "Out of memory");
+    } catch (const OutsideEnd& end) {
+      // Nobody is there to save: the work no file holds is kept first. An
+      // end from outside while a report awaits its key keeps nothing, since
+      // the editor had already ended.
+      KeepUnsavedAssignments(program.editor, program.workFolder, std::cerr);
+      (void)screen.SetScreenMode(0);
+      screen.ClearScreen();
+      WriteStopReport(screen, keyboard, end.awaitKey);
     } catch (const StopRequest& stop) {
       (void)screen.SetScreenMode(0);
       screen.ClearScreen();

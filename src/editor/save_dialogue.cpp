@@ -1,10 +1,12 @@
 #include "editor/save_dialogue.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "display/stroke_offset.h"
+#include "editor/row_notice.h"
 #include "fontfile/font_file.h"
 #include "fontfile/font_image.h"
 #include "platform/console.h"
@@ -13,32 +15,20 @@
 namespace morvetha {
 namespace {
 
-constexpr int kNoticeRow = 25;
-constexpr int kKeyWaitMs = 60'000;
+constexpr int kPromptRow = 25;
 
-// A save that cannot finish says why and holds the message until a key
-// comes; the key does nothing else, and the session goes on unharmed.
-// The rest of the row is blanked so that no tail of the prompt and the
-// typed name reads as part of the message; column 80 stays, since a
-// character there would move the cursor on and scroll the screen.
-void ShowSaveFailure(Program& program, std::string_view message) {
-  static constexpr std::string_view kBlankRow(
-      "                                                                               ");
-  static_assert(kBlankRow.size() == Screen::kColumns - 1);
-  message = message.substr(0, kBlankRow.size());
-  program.screen.host().Beep();
-  program.screen.SetTextCursor(kNoticeRow, 1);
-  program.screen.WriteText(message);
-  program.screen.WriteText(kBlankRow.substr(message.size()), true);
-  while (program.keyboard.WaitKey(kKeyWaitMs).empty()) {
-  }
+// The assignments a save has written: those of the codes it saved.
+Assignments SavedPart(const Assignments& assignments, int codeCount) {
+  Assignments saved{};
+  std::copy_n(assignments.begin() + kFirstCode, codeCount, saved.begin() + kFirstCode);
+  return saved;
 }
 
 }  // namespace
 
 void SaveFontFile(Program& program) {
   Screen& screen = program.screen;
-  screen.SetTextCursor(kNoticeRow, 1);
+  screen.SetTextCursor(kPromptRow, 1);
   screen.WriteText("Output file name");
   const std::string name = AskText(screen, program.keyboard);
 
@@ -52,13 +42,14 @@ void SaveFontFile(Program& program) {
       WritePointLists(assignments, program.symbols, program.points, codeCount, program.font,
                       [&screen](std::int32_t strokeOffset) { ShowStrokeOffset(screen, strokeOffset); });
   if (!fillIndex) {
-    ShowSaveFailure(program, "Insufficient memory");
+    ShowRowNotice(program, "Insufficient memory");
     return;
   }
   try {
     WriteFontFile(name, program.font, *fillIndex);
+    program.editor.keptAssignments = SavedPart(assignments, codeCount);
   } catch (const PlatformError& failure) {
-    ShowSaveFailure(program, failure.what());
+    ShowRowNotice(program, failure.what());
   }
 }
 

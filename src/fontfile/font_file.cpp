@@ -14,10 +14,6 @@ namespace {
 static_assert(std::endian::native == std::endian::little);
 
 constexpr std::uint8_t kImageMarker = 0xFD;
-// The header names where the image lay in memory. This program has no
-// segments, so it names one fixed paragraph: the same assignments always
-// give the same bytes.
-constexpr std::uint16_t kImageSegment = 0x2000;
 
 }  // namespace
 
@@ -25,8 +21,8 @@ void WriteFontFile(const std::string& name, const FontImage& font, int fillIndex
   const int length = 2 * fillIndex + 4;
   const std::array<std::uint8_t, kFontHeaderBytes> header = {
       kImageMarker,
-      static_cast<std::uint8_t>(kImageSegment & 0xFF),
-      static_cast<std::uint8_t>(kImageSegment >> 8),
+      static_cast<std::uint8_t>(kFontImageSegment & 0xFF),
+      static_cast<std::uint8_t>(kFontImageSegment >> 8),
       0,
       0,
       static_cast<std::uint8_t>(length & 0xFF),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "fontfile/font_image.h"
@@ -7,6 +8,10 @@
 namespace morvetha {
 
 inline constexpr int kFontHeaderBytes = 7;
+// The header names where the image lay in memory. This program has no
+// segments, so it names one fixed paragraph: the same assignments always
+// give the same bytes.
+inline constexpr std::uint16_t kFontImageSegment = 0x2000;
 
 // The size of a font file that holds image slots 0 to fillIndex + 1.
 constexpr int FontFileBytes(int fillIndex) { return kFontHeaderBytes + 2 * fillIndex + 4; }

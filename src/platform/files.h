@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace morvetha {
 
@@ -97,6 +98,10 @@ class RandomAccessFile {
   int fd_ = -1;
   std::int64_t position_ = 0;
 };
+
+// The whole content of the plain file `path`; a folder, a device or a
+// pipe is a "Path/File access error".
+std::vector<std::uint8_t> ReadFileWhole(const std::string& path);
 
 // Writes header then data as the whole content of `path`, through a
 // temporary file in the same directory that is renamed over the target

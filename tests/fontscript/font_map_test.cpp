@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tools/fontscript/font_map.h"
+#include "fontfile/font_map.h"
 
 namespace morvetha {
 namespace {

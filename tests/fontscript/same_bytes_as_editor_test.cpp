@@ -10,7 +10,7 @@
 
 #include "fontscript/editor_session.h"
 #include "support/fixture_library.h"
-#include "tools/fontscript/font_map.h"
+#include "fontfile/font_map.h"
 #include "tools/fontscript/font_script.h"
 
 namespace morvetha::testing {

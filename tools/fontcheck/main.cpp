@@ -1,10 +1,13 @@
 // morvetha-fontcheck FONT-FILE [--svg FILE] [--png FILE] [--svg-font FILE]
-//                    [--text TEXT] [--family NAME]
+//                    [--text TEXT] [--family NAME] [--library DIR --map OUT]
 //
 // Checks a saved font file and prints what it found and a table of the
 // saved codes; writes a preview (SVG, PNG) of the codes and a sample text
 // (the saved characters in order, or TEXT), and the font as an SVG stroke
-// font named NAME (the file's name without its extension by default).
+// font named NAME (the file's name without its extension by default); and
+// the map of the font's codes to the symbols of the library in DIR
+// (map_recovery.h), with each code no symbol matches told on the standard
+// error and the exit status 1.
 // Exit status 0 when the file passes the check, 1 when it fails, 2 when it
 // cannot be read or an output cannot be written, or on a wrong command line.
 
@@ -13,21 +16,27 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "fontfile/saved_font.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "symbols/symbol_library.h"
 #include "tools/drawing/png_file.h"
 #include "tools/fontcheck/characters.h"
 #include "tools/fontcheck/font_file_check.h"
 #include "tools/fontcheck/font_preview.h"
+#include "tools/fontcheck/map_recovery.h"
 #include "tools/fontcheck/svg_font.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: morvetha-fontcheck FONT-FILE [--svg FILE] [--png FILE] [--svg-font FILE]\n"
-    "                          [--text TEXT] [--family NAME]\n";
+    "                          [--text TEXT] [--family NAME] [--library DIR --map OUT]\n";
 
 void WriteText(const std::string& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -36,11 +45,41 @@ void WriteText(const std::string& path, const std::string& text) {
   if (!out) throw std::runtime_error("cannot write " + path);
 }
 
+void WriteLine(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
+
+// Writes the map of `font` over the library in `libraryPath` to `mapPath`;
+// false when a code matched no symbol or the map could not be made.
+bool WriteRecoveredMap(const std::vector<std::uint8_t>& bytes, const std::string& font, std::string libraryPath,
+                       const std::string& mapPath) {
+  const morvetha::SavedFontReading reading = morvetha::SavedFontReading::Of(bytes);
+  if (!reading.problem.empty()) {
+    WriteLine(font + ": no map: not a whole font file: " + reading.problem);
+    return false;
+  }
+  if (libraryPath.back() != '/') libraryPath += '/';
+  const auto library = std::make_unique<morvetha::SymbolLibrary>();
+  try {
+    morvetha::LoadSymbolIndex(*library, libraryPath);
+  } catch (const morvetha::PlatformError& failure) {
+    WriteLine("the library in " + libraryPath + ": " + failure.what() + "; " + mapPath + " not written");
+    return false;
+  }
+  const morvetha::tools::RecoveredMap map = morvetha::tools::RecoverFontMap(reading.font, *library, font, libraryPath);
+  for (const std::string& note : map.notes) WriteLine(font + ": " + note);
+  try {
+    morvetha::WriteFileWhole(mapPath, {}, {reinterpret_cast<const std::uint8_t*>(map.text.data()), map.text.size()});
+  } catch (const morvetha::PlatformError& failure) {
+    WriteLine(mapPath + ": " + failure.what());
+    return false;
+  }
+  return map.unmatchedCodes == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace morvetha::tools;
-  std::string font, svgPath, pngPath, svgFontPath, family;
+  std::string font, svgPath, pngPath, svgFontPath, family, libraryPath, mapPath;
   std::string text;
   bool textGiven = false;
   for (int i = 1; i < argc; ++i) {
@@ -50,6 +89,8 @@ int main(int argc, char** argv) {
                          : argument == "--svg-font" ? &svgFontPath
                          : argument == "--text"     ? &text
                          : argument == "--family"   ? &family
+                         : argument == "--library"  ? &libraryPath
+                         : argument == "--map"      ? &mapPath
                                                     : nullptr;
     if (value != nullptr) {
       if (i + 1 >= argc) {
@@ -65,7 +106,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (font.empty()) {
+  if (font.empty() || mapPath.empty() != libraryPath.empty()) {
     std::fputs(kUsage, stderr);
     return 2;
   }
@@ -92,5 +133,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "morvetha-fontcheck: %s\n", error.what());
     return 2;
   }
+  if (!mapPath.empty() && !WriteRecoveredMap(bytes, font, libraryPath, mapPath)) return 1;
   return report.Passed() ? 0 : 1;
 }

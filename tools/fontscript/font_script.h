@@ -9,7 +9,7 @@
 
 #include "fontfile/font_image.h"
 #include "symbols/symbol_library.h"
-#include "tools/fontscript/font_map.h"
+#include "fontfile/font_map.h"
 
 namespace morvetha {
 

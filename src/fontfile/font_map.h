@@ -6,9 +6,10 @@
 // ('A', "#", 'é' in UTF-8 for the PC character's code 130). The symbol
 // number is 0 to 32767; 0 leaves the code without a symbol. A # starts a
 // comment outside quotes; blank lines and comment lines are skipped; CR LF
-// line ends are accepted.
+// line ends are accepted, and so is a UTF-8 byte-order mark at the start.
 
 #include <array>
+#include <span>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -35,5 +36,18 @@ struct FontMap {
 };
 
 FontMap ParseFontMap(std::string_view text);
+
+// One line of a map to write: a code and its symbol, with a note after
+// it; a symbol of 0 makes the line a comment that tells the code's note.
+struct MapLine {
+  int code = 0;
+  std::int16_t symbol = 0;
+  std::string note;
+};
+
+// The map's text: each heading line as a comment, then one line for each
+// of `lines` in order, codes as numbers. ParseFontMap reads it back to the
+// assignments of the lines with a symbol.
+std::string FormatFontMap(std::span<const std::string> heading, std::span<const MapLine> lines);
 
 }  // namespace morvetha

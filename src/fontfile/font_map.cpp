@@ -1,4 +1,4 @@
-#include "tools/fontscript/font_map.h"
+#include "fontfile/font_map.h"
 
 #include <cstdio>
 #include <optional>
@@ -172,6 +172,9 @@ void ParseLine(std::string_view text, int lineNumber, FontMap& map) {
 
 FontMap ParseFontMap(std::string_view text) {
   FontMap map;
+  // Editors that save UTF-8 with a byte-order mark put it before line 1.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   int lineNumber = 0;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
@@ -186,6 +189,23 @@ FontMap ParseFontMap(std::string_view text) {
     }
   }
   return map;
+}
+
+std::string FormatFontMap(std::span<const std::string> heading, std::span<const MapLine> lines) {
+  std::string text;
+  for (const std::string& line : heading) text += "# " + line + "\n";
+  for (const MapLine& line : lines) {
+    if (line.symbol == 0) {
+      text += "# code " + std::to_string(line.code) + ": " + line.note + "\n";
+      continue;
+    }
+    char assignment[16];
+    std::snprintf(assignment, sizeof assignment, "%3d %5d", line.code, line.symbol);
+    text += assignment;
+    if (!line.note.empty()) text += "  # " + line.note;
+    text += "\n";
+  }
+  return text;
 }
 
 }  // namespace morvetha

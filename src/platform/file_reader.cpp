@@ -1,0 +1,35 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/errors.h"
+#include "platform/files.h"
+
+namespace morvetha {
+
+std::vector<std::uint8_t> ReadFileWhole(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) throw PlatformError(OpenErrorMessage(path, errno));
+  std::vector<std::uint8_t> bytes;
+  const char* failure = nullptr;
+  struct stat status{};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    failure = "Path/File access error";
+  } else {
+    std::uint8_t block[4096];
+    for (;;) {
+      const ssize_t got = ::read(fd, block, sizeof block);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) failure = FileErrorMessage(errno);
+      if (got <= 0) break;
+      bytes.insert(bytes.end(), block, block + got);
+    }
+  }
+  ::close(fd);
+  if (failure != nullptr) throw PlatformError(failure);
+  return bytes;
+}
+
+}  // namespace morvetha
