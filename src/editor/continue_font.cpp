@@ -58,7 +58,7 @@ std::string ContinueMap(Program& program, const FontMap& map) {
       program.editor.AssignmentTable[static_cast<std::size_t>(code)] = symbol;
     }
   }
-  return outside.empty() ? std::string() : CodeList("Symbols not in the library, left empty: codes", outside);
+  return outside.empty() ? std::string() : CodeList("Symbols outside the library, codes left empty", outside);
 }
 
 }  // namespace

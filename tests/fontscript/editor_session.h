@@ -16,6 +16,7 @@
 
 #include "editor/program.h"
 #include "host/memory/memory_host.h"
+#include "support/fixture_library.h"
 
 namespace morvetha::testing {
 
@@ -86,6 +87,9 @@ inline std::array<std::int16_t, 256> SaveInEditor(const std::string& libraryDire
   host.Press(MemoryHost::kAltS).Type(fontFile).Enter();
 
   const auto program = std::make_unique<Program>(host);
+  // Assignments past a gap are not saved: the closed window keeps them here.
+  const ScratchFolder unsaved;
+  program->workFolder = unsaved.Directory();
   EXPECT_EQ(RunProgram(*program), 0);
   EXPECT_EQ(host.beeps, 0) << "the save failed";
   EXPECT_TRUE(host.ScriptDone());
