@@ -14,6 +14,11 @@
 #   small   on a 1024 x 600 desktop the window is 640 x 350; then closed.
 #   nodisplay  with no display at all the editor says so and ends with
 #           status 1 at once, instead of waiting in a window nobody sees.
+#   continue  the editor started with a saved font saves it again, byte
+#           for byte.
+#   unsaved_close, unsaved_TERM, unsaved_INT, unsaved_HUP  an assignment,
+#           then the window closed or the signal sent: the assignment is
+#           kept in a map in the working folder, and the editor says so.
 # Each of the others must end with exit status 0. Every wait is on what the window shows
 # or on the process, bounded by a timeout.
 set -u
@@ -73,8 +78,9 @@ write_library() {
     >"$work/folder/HERSHEY.002"
 }
 
+# The editor's arguments follow.
 start_editor() {
-  (cd "$work/folder" && exec "$editor") </dev/null >"$work/editor.log" 2>&1 &
+  (cd "$work/folder" && exec "$editor" "$@") </dev/null >"$work/editor.log" 2>&1 &
   editor_pid=$!
   window=$(timeout 15 xdotool search --sync --name '^MORVETHA$' | head -n 1)
   [ -n "$window" ] || fail "no window titled MORVETHA appeared"
@@ -213,6 +219,41 @@ case $scenario in
     wait_drawn
     "$close_request" "$window" || fail "could not ask the window to close"
     expect_exit_status_0
+    ;;
+  continue)
+    # Code 33 with symbol 1's three pairs, 34 with symbol 2's two, and the
+    # word after them: the file the first save of a run writes.
+    { printf '\375\000\040\000\000\034\000\002\000\003\000\002\000'
+      cat "$work/folder/HERSHEY.002"
+      printf '\000\000'; } >"$work/folder/in.fnt"
+    start_display 1280x1024
+    start_editor in.fnt
+    enter_directory
+    key alt+s
+    xdotool type out.fnt
+    key Return
+    wait_for 10 test -e "$work/folder/out.fnt" || fail "no font file written"
+    cmp "$work/folder/in.fnt" "$work/folder/out.fnt" || fail "the font saved again differs from the one it continued"
+    stop_and_return
+    ! ls "$work/folder" | grep -q unsaved || fail "Ctrl-C left a map of unsaved work"
+    ;;
+  unsaved_*)
+    ending=${scenario#unsaved_}
+    start_display 1280x1024
+    start_editor
+    enter_directory
+    key F1
+    sleep 0.5
+    if [ "$ending" = close ]; then
+      "$close_request" "$window" || fail "could not ask the window to close"
+    else
+      kill -s "$ending" "$editor_pid"
+    fi
+    expect_exit_status_0
+    maps=$(cd "$work/folder" && ls morvetha-unsaved-*.map 2>/dev/null)
+    [ "$(wc -w <<<"$maps")" -eq 1 ] || fail "not one map of unsaved work but: $maps"
+    grep -qx ' 33     1' "$work/folder/$maps" || fail "the map does not hold code 33's symbol: $(cat "$work/folder/$maps")"
+    grep -q "kept in $maps" "$work/editor.log" || fail "the editor did not say where the work is kept"
     ;;
   nodisplay)
     (cd "$work/folder" && exec env -u DISPLAY -u WAYLAND_DISPLAY timeout 20 "$editor") \
