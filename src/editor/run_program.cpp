@@ -13,6 +13,13 @@ namespace {
 // The mode the program found at start: the PC boots into text mode.
 constexpr int kStartUpMode = 0;
 
+// The stop report in text mode on a cleared screen.
+void WriteStopScreen(Program& program, const StopRequest& stop) {
+  (void)program.screen.SetScreenMode(0);
+  program.screen.ClearScreen();
+  WriteStopReport(program.screen, program.keyboard, stop.awaitKey);
+}
+
 // Runs the editor and writes the report of the way it ended. A window
 // closed while a report awaits its key ends the report there.
 void RunAndReport(Program& program) {
@@ -30,13 +37,9 @@ void RunAndReport(Program& program) {
       // end from outside while a report awaits its key keeps nothing, since
       // the editor had already ended.
       KeepUnsavedAssignments(program.editor, program.workFolder, std::cerr);
-      (void)screen.SetScreenMode(0);
-      screen.ClearScreen();
-      WriteStopReport(screen, keyboard, end.awaitKey);
+      WriteStopScreen(program, end);
     } catch (const StopRequest& stop) {
-      (void)screen.SetScreenMode(0);
-      screen.ClearScreen();
-      WriteStopReport(screen, keyboard, stop.awaitKey);
+      WriteStopScreen(program, stop);
     } catch (const BreakRequest&) {
       WriteBreakEnding(screen, keyboard);
     }
