@@ -24,7 +24,8 @@ std::vector<std::uint8_t> FullFont() {
   LoadSymbolIndex(*library, kLibrary);
   Assignments assignments{};
   for (int code = kFirstCode; code <= kLastCode; ++code) {
-    assignments[static_cast<std::size_t>(code)] = static_cast<std::int16_t>(2 + (code * 37) % (library->SymbolCount - 2));
+    assignments[static_cast<std::size_t>(code)] =
+        static_cast<std::int16_t>(2 + (code * 37) % (library->SymbolCount - 2));
   }
   FontImage font;
   ReserveFontImage(font);

@@ -69,8 +69,7 @@ std::string ContinueFrom(Program& program, const std::string& file) {
     const std::vector<std::uint8_t> bytes = ReadFileWhole(file);
     if (LooksLikeSavedFont(bytes)) {
       const SavedFontReading reading = SavedFontReading::Of(bytes);
-      notice = reading.problem.empty() ? ContinueFont(program, reading.font)
-                                       : "Not a whole font file: " + file;
+      notice = reading.problem.empty() ? ContinueFont(program, reading.font) : "Not a whole font file: " + file;
     } else {
       notice = ContinueMap(program, ParseFontMap({reinterpret_cast<const char*>(bytes.data()), bytes.size()}));
     }

@@ -13,7 +13,7 @@ namespace morvetha {
 namespace {
 
 bool NameTaken(const std::string& path) {
-  struct stat status{};
+  struct stat status {};
   return ::lstat(path.c_str(), &status) == 0;
 }
 
@@ -51,8 +51,7 @@ void KeepUnsavedAssignments(const EditorState& editor, const std::string& folder
   const std::string text = MapText(editor.AssignmentTable, when);
   try {
     WriteFileWhole(name, {}, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
-    err << "MORVETHA: the unsaved assignments are kept in " << name << "; \"morvetha " << name
-        << "\" continues them\n";
+    err << "MORVETHA: the unsaved assignments are kept in " << name << "; \"morvetha " << name << "\" continues them\n";
   } catch (const PlatformError& failure) {
     err << "MORVETHA: the unsaved assignments are lost: " << name << ": " << failure.what() << "\n";
   }

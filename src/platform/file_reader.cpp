@@ -14,7 +14,7 @@ std::vector<std::uint8_t> ReadFileWhole(const std::string& path) {
   if (fd < 0) throw PlatformError(OpenErrorMessage(path, errno));
   std::vector<std::uint8_t> bytes;
   const char* failure = nullptr;
-  struct stat status{};
+  struct stat status {};
   if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
     failure = "Path/File access error";
   } else {

@@ -87,8 +87,11 @@ TEST(Continue, WhatIsLeftOutIsToldOnRow25UntilAKey) {
       {"a missing file", "", "", "File not found: FOLDER/none.fnt", {}},
       {"a folder", "", "", "Path/File access error: FOLDER/", {}},
       {"a font cut short", "d.fnt", FontOf({SymbolWords(2)}).substr(0, 12), "Not a whole font file: FOLDER/d.fnt", {}},
-      {"a bad map line takes nothing", "e.map", "33 2\n34 x\n",
-       "Map line 2: expected a symbol number after the code, found \"x\"", {}},
+      {"a bad map line takes nothing",
+       "e.map",
+       "33 2\n34 x\n",
+       "Map line 2: expected a symbol number after the code, found \"x\"",
+       {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -28,7 +28,7 @@ std::vector<std::filesystem::path> UnsavedMaps(const std::filesystem::path& fold
 
 struct EndingCase {
   const char* name;
-  std::string continued;  // a map to start from, "" for none
+  std::string continued;                                      // a map to start from, "" for none
   std::function<void(MemoryHost&, const std::string&)> keys;  // after the directory; saves into the folder given
   bool kept;
 };
@@ -41,20 +41,30 @@ TEST(UnsavedMap, KeptOnlyWhenEndedFromOutsideWithWorkNoFileHolds) {
       {"closed while the save asks for the name", "",
        [](H& h, const std::string&) { h.Press(H::kF1).Press(H::kAltS).Type("half").Close(); }, true},
       {"closed after a save that failed", "",
-       [](H& h, const std::string& w) { h.Press(H::kF1).Press(H::kAltS).Type(w + "none/x.fnt").Enter().Type("x").Close(); }, true},
+       [](H& h, const std::string& w) {
+         h.Press(H::kF1).Press(H::kAltS).Type(w + "none/x.fnt").Enter().Type("x").Close();
+       },
+       true},
       {"closed after one more assignment than the save wrote", "",
-       [](H& h, const std::string& w) { h.Press(H::kF1).Press(H::kAltS).Type(w + "a.fnt").Enter().Press(kF2).Close(); }, true},
+       [](H& h, const std::string& w) { h.Press(H::kF1).Press(H::kAltS).Type(w + "a.fnt").Enter().Press(kF2).Close(); },
+       true},
       {"closed with an assignment past the gap the save stopped at", "",
-       [](H& h, const std::string& w) { h.Press(H::kRight).Press(H::kF1).Press(H::kAltS).Type(w + "a.fnt").Enter().Close(); }, true},
+       [](H& h, const std::string& w) {
+         h.Press(H::kRight).Press(H::kF1).Press(H::kAltS).Type(w + "a.fnt").Enter().Close();
+       },
+       true},
       {"closed after a change to the map it started from", "33 2\n",
        [](H& h, const std::string&) { h.Press(kF3).Close(); }, true},
       {"closed after a save of every assignment", "",
-       [](H& h, const std::string& w) { h.Press(H::kF1).Press(kF2).Press(H::kAltS).Type(w + "a.fnt").Enter().Close(); }, false},
+       [](H& h, const std::string& w) { h.Press(H::kF1).Press(kF2).Press(H::kAltS).Type(w + "a.fnt").Enter().Close(); },
+       false},
       {"closed with nothing assigned", "", [](H& h, const std::string&) { h.Press(H::kDown).Close(); }, false},
-      {"closed with the map it started from unchanged", "33 2\n", [](H& h, const std::string&) { h.Press(H::kDown).Close(); }, false},
+      {"closed with the map it started from unchanged", "33 2\n",
+       [](H& h, const std::string&) { h.Press(H::kDown).Close(); }, false},
       {"closed at the directory prompt", "", [](H& h, const std::string&) { h.Close(); }, false},
       {"Ctrl-C", "", [](H& h, const std::string&) { h.Press(H::kF1).CtrlC().Type("x"); }, false},
-      {"closed while the stop report awaits its key", "", [](H& h, const std::string&) { h.Press(H::kF1).CtrlC().Close(); }, false},
+      {"closed while the stop report awaits its key", "",
+       [](H& h, const std::string&) { h.Press(H::kF1).CtrlC().Close(); }, false},
       {"Ctrl-C while the save asks for the name", "",
        [](H& h, const std::string&) { h.Press(H::kF1).Press(H::kAltS).CtrlC().Type("x"); }, false},
   };
@@ -100,9 +110,11 @@ TEST(UnsavedMap, TheNameReplacesNoFile) {
   const std::string first = folder.Directory() + "morvetha-unsaved-20261224-081500.map";
   EXPECT_EQ(FreeUnsavedMapName(folder.Directory(), when), first);
   testing::WriteBytes(first, "");
-  EXPECT_EQ(FreeUnsavedMapName(folder.Directory(), when), folder.Directory() + "morvetha-unsaved-20261224-081500-2.map");
+  EXPECT_EQ(FreeUnsavedMapName(folder.Directory(), when),
+            folder.Directory() + "morvetha-unsaved-20261224-081500-2.map");
   std::filesystem::create_directory(folder.Directory() + "morvetha-unsaved-20261224-081500-2.map");
-  EXPECT_EQ(FreeUnsavedMapName(folder.Directory(), when), folder.Directory() + "morvetha-unsaved-20261224-081500-3.map");
+  EXPECT_EQ(FreeUnsavedMapName(folder.Directory(), when),
+            folder.Directory() + "morvetha-unsaved-20261224-081500-3.map");
 }
 
 TEST(UnsavedMap, AFolderThatTakesNoFileIsToldAndTheEndGoesOn) {

@@ -33,13 +33,19 @@ TEST(FontMapText, ReadsBackToTheAssignmentsOfItsLines) {
 }
 
 TEST(FontMapText, AByteOrderMarkReadsAsNone) {
-  for (const char* text : {"\xEF\xBB\xBF" "33 7\n", "\xEF\xBB\xBF" "# a comment first\n33 7\n"}) {
+  for (const char* text : {"\xEF\xBB\xBF"
+                           "33 7\n",
+                           "\xEF\xBB\xBF"
+                           "# a comment first\n33 7\n"}) {
     const FontMap map = ParseFontMap(text);
     ASSERT_TRUE(map.problems.empty()) << map.problems.front().what;
     EXPECT_EQ(map.AssignmentTable[33], 7);
   }
   // Only at the start: further in, the mark is text.
-  EXPECT_EQ(ParseFontMap("33 7\n\xEF\xBB\xBF" "34 8\n").problems.size(), 1u);
+  EXPECT_EQ(ParseFontMap("33 7\n\xEF\xBB\xBF"
+                         "34 8\n")
+                .problems.size(),
+            1u);
 }
 
 }  // namespace

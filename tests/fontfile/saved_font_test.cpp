@@ -22,8 +22,7 @@ std::vector<std::int16_t> PairsOf(const SavedFont& font, int index) {
 
 TEST(SavedFont, ReadsEachCodesPairsAndTheWordAfterThem) {
   // Code 33: three pairs, 34: none, 35: two; then the word an earlier save left.
-  const SavedFontReading reading =
-      Read(testing::FontFileBytes({3, 3, 0, 2, 1, 2, 3, 4, 5, 6, -64, 0, 7, 8, 99}));
+  const SavedFontReading reading = Read(testing::FontFileBytes({3, 3, 0, 2, 1, 2, 3, 4, 5, 6, -64, 0, 7, 8, 99}));
   ASSERT_EQ(reading.problem, "");
   const SavedFont& font = reading.font;
   EXPECT_EQ(font.segment, 0x2000);

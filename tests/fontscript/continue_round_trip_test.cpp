@@ -31,7 +31,8 @@ std::vector<Pairs> SharedPairsLibrary() {
 // Every code, the symbols spread over the whole bundled library.
 std::string EveryCodeOfTheBundledLibrary() {
   std::string map;
-  for (int code = 33; code <= 247; code++) map += std::to_string(code) + " " + std::to_string(2 + (code * 37) % 1230) + "\n";
+  for (int code = 33; code <= 247; code++)
+    map += std::to_string(code) + " " + std::to_string(2 + (code * 37) % 1230) + "\n";
   return map;
 }
 

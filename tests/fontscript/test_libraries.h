@@ -11,8 +11,8 @@ namespace morvetha::testing {
 // than the point buffer holds, 6 to 25: a stroke and a dot each, 25 the
 // last record. 26 to 30 are on the last symbol page but not loaded.
 inline std::vector<Pairs> SmallLibrary() {
-  std::vector<Pairs> symbols = {{{1, 2}, {3, -4}, {5, 6}}, {{-7, 8}, {9, 10}}, {},
-                                {{0, 0}, {10, 0}, {-64, 0}, {0, 5}, {10, 5}}};
+  std::vector<Pairs> symbols = {
+      {{1, 2}, {3, -4}, {5, 6}}, {{-7, 8}, {9, 10}}, {}, {{0, 0}, {10, 0}, {-64, 0}, {0, 5}, {10, 5}}};
   Pairs tooMany;
   for (std::int16_t j = 1; j <= 501; ++j) tooMany.emplace_back(j, static_cast<std::int16_t>(-j));
   symbols.push_back(tooMany);

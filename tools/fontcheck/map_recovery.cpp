@@ -61,7 +61,8 @@ RecoveredMap RecoverFontMap(const SavedFont& font, SymbolLibrary& library, const
   NoteWhatDiffers(font, map);
 
   std::string codes = std::to_string(font.codeCount) + (font.codeCount == 1 ? " code" : " codes");
-  if (font.codeCount > 0) codes += ", " + std::to_string(kFirstCode) + " to " + std::to_string(kFirstCode - 1 + font.codeCount);
+  if (font.codeCount > 0)
+    codes += ", " + std::to_string(kFirstCode) + " to " + std::to_string(kFirstCode - 1 + font.codeCount);
   const std::vector<std::string> heading = {
       "The map of " + fontName + " over the library in " + libraryName + " (" + codes + "),",
       "recovered by morvetha-fontcheck; morvetha-fontscript rebuilds the font from it."};
