@@ -8,6 +8,7 @@
 #include "editor/key_reader.h"
 #include "editor/program.h"
 #include "fontfile/font_file.h"
+#include "platform/host_names.h"
 #include "symbols/symbol_library.h"
 
 namespace morvetha {
@@ -17,7 +18,7 @@ void RunEditor(Program& program) {
   ReserveFontImage(program.font);
   SetUpScreen(program.screen, program.display);
   {
-    const std::string dataDirectory = ShowIntro(program);
+    const std::string dataDirectory = HostNameFromPc(ShowIntro(program));
     LoadSymbolIndex(program.symbols, dataDirectory);
   }
   editor.CodePage = 1;
