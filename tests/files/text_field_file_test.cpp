@@ -5,12 +5,13 @@
 
 #include "platform/errors.h"
 #include "platform/files.h"
-#include "platform/outside_end.h"
+#include "support/end_after.h"
 #include "support/fixture_library.h"
 
 namespace morvetha {
 namespace {
 
+using morvetha::testing::EndAfter;
 using morvetha::testing::ScratchFolder;
 using morvetha::testing::WriteBytes;
 
@@ -70,18 +71,6 @@ TEST(TextFieldFile, EmptyFileIsAtItsEnd) {
     EXPECT_STREQ(error.what(), "Input past end of file");
   }
 }
-
-// Asks for the end once it has been asked `calls` times.
-class EndAfter : public OutsideEndWatch {
- public:
-  explicit EndAfter(int calls) : left_(calls) { SetOutsideEndWatch(this); }
-  ~EndAfter() override { SetOutsideEndWatch(nullptr); }
-  bool EndRequested() override { return --left_ < 0; }
-  int Left() const { return left_; }
-
- private:
-  int left_;
-};
 
 TEST(TextFieldFile, ReadingGivesWayToAnEndFromOutsideBetweenBuffers) {
   ScratchFolder folder;

@@ -12,7 +12,7 @@
 
 #include "editor/program.h"
 #include "host/memory/memory_host.h"
-#include "platform/outside_end.h"
+#include "support/end_after.h"
 #include "support/fixture_library.h"
 #include "support/screen_text.h"
 
@@ -26,18 +26,6 @@ class Deadline {
  public:
   Deadline() { ::alarm(60); }
   ~Deadline() { ::alarm(0); }
-};
-
-// Asks for the end once it has been asked `calls` times.
-class EndAfter : public OutsideEndWatch {
- public:
-  explicit EndAfter(int calls) : left_(calls) { SetOutsideEndWatch(this); }
-  ~EndAfter() override { SetOutsideEndWatch(nullptr); }
-  bool EndRequested() override { return --left_ < 0; }
-  int Left() const { return left_; }
-
- private:
-  int left_;
 };
 
 // Whether a row of the screen begins with `text`.
