@@ -9,6 +9,20 @@
 #include "platform/outside_end.h"
 
 namespace morvetha {
+namespace {
+
+// Why the file open at `fd` cannot be read as text, or nullptr. Only a
+// plain file is read: a folder opens like a file but can never be read as
+// one, and a device or a pipe may never end.
+const char* RefusalToRead(int fd) {
+  struct stat status{};
+  if (::fstat(fd, &status) != 0) return FileErrorMessage(errno);
+  if (S_ISDIR(status.st_mode)) return FileErrorMessage(EISDIR);
+  if (!S_ISREG(status.st_mode)) return "Path/File access error";
+  return nullptr;
+}
+
+}  // namespace
 
 TextFieldFile::~TextFieldFile() {
   if (file_ != nullptr) std::fclose(file_);
@@ -19,17 +33,7 @@ void TextFieldFile::Open(const std::string& path) {
   // Without waiting: a pipe's open would wait for a writer for ever.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) throw PlatformError(OpenErrorMessage(path, errno));
-  // Only a plain file is read: a folder opens like a file here but can
-  // never be read as one, and a device or a pipe may never end.
-  struct stat status{};
-  const char* refusal = nullptr;
-  if (::fstat(fd, &status) != 0) {
-    refusal = FileErrorMessage(errno);
-  } else if (S_ISDIR(status.st_mode)) {
-    refusal = FileErrorMessage(EISDIR);
-  } else if (!S_ISREG(status.st_mode)) {
-    refusal = "Path/File access error";
-  }
+  const char* refusal = RefusalToRead(fd);
   std::FILE* file = refusal == nullptr ? ::fdopen(fd, "rb") : nullptr;
   if (file == nullptr) {
     if (refusal == nullptr) refusal = FileErrorMessage(errno);

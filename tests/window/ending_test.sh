@@ -26,7 +26,7 @@ now_ms() { date +%s%3N; }
 
 # Waits for the editor's end after the request at `asked_ms`; fails unless
 # it came within a second with status 0.
-expect_prompt_end() {
+expect_quick_end() {
   local asked_ms=$1
   wait_for 10 eval '! editor_running' || fail "the editor did not end"
   local took_ms=$(($(now_ms) - asked_ms))
@@ -78,7 +78,7 @@ case $scenario in
     reading_index || fail "the index was read before the end was asked for"
     asked_ms=$(now_ms)
     end_from_outside "$way"
-    expect_prompt_end "$asked_ms"
+    expect_quick_end "$asked_ms"
     ;;
   refused-*)
     if [ "$scenario" = refused-device ]; then
@@ -95,7 +95,7 @@ case $scenario in
     [ $(($(processor_ticks) - before)) -le 10 ] || fail "the editor is busy after the refused index"
     asked_ms=$(now_ms)
     end_from_outside TERM
-    expect_prompt_end "$asked_ms"
+    expect_quick_end "$asked_ms"
     ;;
   flood)
     write_library
@@ -111,7 +111,7 @@ case $scenario in
     [ $((after_kb - before_kb)) -le 1024 ] || fail "memory grew from $before_kb to $after_kb kB"
     asked_ms=$(now_ms)
     end_from_outside close
-    expect_prompt_end "$asked_ms"
+    expect_quick_end "$asked_ms"
     ;;
   *)
     fail "no scenario $scenario"
