@@ -6,7 +6,6 @@
 // process with status 1 instead of the program's own 0. Nothing is left
 // to tidy: the system closes the window and the connections.
 
-#include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -32,10 +31,6 @@ constexpr const char* kUsage =
     "  Opens the font editor in a window. At the directory prompt type the folder\n"
     "  of HERSHEY.001 and HERSHEY.002 with its trailing slash. FILE, a saved font or\n"
     "  a map of the font script, gives the assignments to continue from.\n";
-
-// SDL takes SIGINT and SIGTERM as the window being closed; a hang-up is
-// passed on as SIGTERM, so that it ends the editor the same way.
-extern "C" void PassHangUpOn(int) { raise(SIGTERM); }
 
 }  // namespace
 
@@ -63,7 +58,6 @@ int main(int argc, char** argv) {
   }
   try {
     morvetha::SdlHost host;
-    signal(SIGHUP, PassHangUpOn);
     // The program's tables are too large for the stack.
     const auto program = std::make_unique<morvetha::Program>(host);
     program->continuedFile = file;

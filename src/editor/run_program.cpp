@@ -20,8 +20,7 @@ void WriteStopScreen(Program& program, const StopRequest& stop) {
   WriteStopReport(program.screen, program.keyboard, stop.awaitKey);
 }
 
-// Runs the editor and writes the report of the way it ended. A window
-// closed while a report awaits its key ends the report there.
+// Runs the editor and writes the report of the way it ended.
 void RunAndReport(Program& program) {
   Screen& screen = program.screen;
   Keyboard& keyboard = program.keyboard;
@@ -33,17 +32,22 @@ void RunAndReport(Program& program) {
     } catch (const std::bad_alloc&) {
       WriteFatalReport(screen, keyboard, "Out of memory");
     } catch (const OutsideEnd& end) {
-      // Nobody is there to save: the work no file holds is kept first. An
-      // end from outside while a report awaits its key keeps nothing, since
-      // the editor had already ended.
+      // Nobody is there to save: the work no file holds is kept first.
       KeepUnsavedAssignments(program.editor, program.workFolder, std::cerr);
       WriteStopScreen(program, end);
+      throw;
     } catch (const StopRequest& stop) {
       WriteStopScreen(program, stop);
     } catch (const BreakRequest&) {
       WriteBreakEnding(screen, keyboard);
     }
-  } catch (const StopRequest&) {
+  } catch (const OutsideEnd&) {
+    // Ended from outside (the window closed, SIGTERM, SIGINT, SIGHUP),
+    // whether in the editor or while a report awaited its key: every such
+    // ending passes here once, after any save in progress has finished,
+    // and nobody is there to answer. The work no file holds was kept where
+    // the editor itself was ended (above); an end while a report awaits its
+    // key comes after Ctrl-C or a failure, which keep nothing.
   }
 }
 

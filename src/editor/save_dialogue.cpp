@@ -11,6 +11,7 @@
 #include "fontfile/font_image.h"
 #include "platform/console.h"
 #include "platform/errors.h"
+#include "platform/host_names.h"
 
 namespace morvetha {
 namespace {
@@ -46,7 +47,7 @@ void SaveFontFile(Program& program) {
     return;
   }
   try {
-    WriteFontFile(name, program.font, *fillIndex);
+    WriteFontFile(HostNameFromPc(name), program.font, *fillIndex);
     program.editor.keptAssignments = SavedPart(assignments, codeCount);
   } catch (const PlatformError& failure) {
     ShowRowNotice(program, failure.what());

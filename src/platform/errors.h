@@ -10,10 +10,10 @@
 // and writes the stop report; awaitKey is false when nobody is there to
 // press a key.
 //
-// OutsideEnd is the program being ended from outside, which the host
-// reports as a Close key: the window closed, or SIGTERM, SIGINT or SIGHUP.
-// It is a StopRequest that awaits no key; when it comes while a report
-// awaits its key, that report ends there.
+// OutsideEnd is the program being ended from outside (outside_end.h): the
+// window closed, or SIGTERM, SIGINT or SIGHUP. It is a StopRequest that
+// awaits no key; when it comes while a report awaits its key, that report
+// ends there.
 //
 // BreakRequest is Ctrl-C while a line is being typed: "*Break*" has been
 // written, and the program ends as after a fatal error.
