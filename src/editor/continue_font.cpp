@@ -12,6 +12,10 @@
 namespace morvetha {
 namespace {
 
+// Far more than the largest font file (65,541 bytes) or a map of every
+// code with long comments: anything larger is neither.
+constexpr std::size_t kLargestFileBytes = 1 << 20;
+
 // The notice's room: row 25 up to column 79.
 constexpr std::size_t kNoticeLength = Screen::kColumns - 1;
 
@@ -66,7 +70,7 @@ std::string ContinueMap(Program& program, const FontMap& map) {
 std::string ContinueFrom(Program& program, const std::string& file) {
   std::string notice;
   try {
-    const std::vector<std::uint8_t> bytes = ReadFileWhole(file);
+    const std::vector<std::uint8_t> bytes = ReadFileWhole(file, kLargestFileBytes);
     if (LooksLikeSavedFont(bytes)) {
       const SavedFontReading reading = SavedFontReading::Of(bytes);
       notice = reading.problem.empty() ? ContinueFont(program, reading.font) : "Not a whole font file: " + file;

@@ -9,7 +9,7 @@
 
 namespace morvetha {
 
-std::vector<std::uint8_t> ReadFileWhole(const std::string& path) {
+std::vector<std::uint8_t> ReadFileWhole(const std::string& path, std::size_t limitBytes) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) throw PlatformError(OpenErrorMessage(path, errno));
   std::vector<std::uint8_t> bytes;
@@ -17,6 +17,8 @@ std::vector<std::uint8_t> ReadFileWhole(const std::string& path) {
   struct stat status {};
   if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
     failure = "Path/File access error";
+  } else if (static_cast<std::uintmax_t>(status.st_size) > limitBytes) {
+    failure = "File too large";
   } else {
     std::uint8_t block[4096];
     for (;;) {
@@ -25,6 +27,9 @@ std::vector<std::uint8_t> ReadFileWhole(const std::string& path) {
       if (got < 0) failure = FileErrorMessage(errno);
       if (got <= 0) break;
       bytes.insert(bytes.end(), block, block + got);
+      // A file that grows while it is read ends at the limit.
+      if (bytes.size() > limitBytes) failure = "File too large";
+      if (failure != nullptr) break;
     }
   }
   ::close(fd);

@@ -5,7 +5,7 @@
 // Every failure throws PlatformError with the user's message: "File not
 // found", "Path not found", "Permission denied", "Path/File access error",
 // "Too many files", "Bad file name", "Bad file name or number", "Disk full",
-// "Device I/O error", "Input past end of file", "Overflow".
+// "Device I/O error", "Input past end of file", "Overflow", "File too large".
 
 #include <array>
 #include <cstddef>
@@ -104,8 +104,9 @@ class RandomAccessFile {
 };
 
 // The whole content of the plain file `path`; a folder, a device or a
-// pipe is a "Path/File access error".
-std::vector<std::uint8_t> ReadFileWhole(const std::string& path);
+// pipe is a "Path/File access error", more than limitBytes a "File too
+// large".
+std::vector<std::uint8_t> ReadFileWhole(const std::string& path, std::size_t limitBytes);
 
 // Writes header then data as the whole content of `path`, through a
 // temporary file in the same directory that is flushed to the medium and
