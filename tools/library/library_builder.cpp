@@ -1,6 +1,5 @@
 #include "library_builder.h"
 
-#include "jhf_reader.h"
 
 namespace morvetha::hershey {
 

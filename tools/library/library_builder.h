@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "jhf_reader.h"
 #include "source_glyph.h"
 
 namespace morvetha::hershey {

@@ -30,6 +30,9 @@ class PathReader {
     char command = 0;
     while (at_ < data_.size()) {
       if (IsCommandLetter(data_[at_])) {
+        if (command == 0 && data_[at_] != 'M' && data_[at_] != 'm') {
+          Fail("the path begins with " + Quoted(data_[at_]) + " where a moveto (M or m) belongs");
+        }
         command = data_[at_++];
       } else if (std::isalpha(static_cast<unsigned char>(data_[at_]))) {
         Fail("unknown path command " + Quoted(data_[at_]));
