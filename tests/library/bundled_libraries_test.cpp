@@ -59,8 +59,29 @@ TEST(BundledLibraries, EachLoadsInTheEditor) {
   }
 }
 
-// The maps of the whole PC set build a font of every code from 33 to 247.
+// The characters of the symbol table, by symbol number (from 1).
+std::vector<std::string> TableCharacters(const std::string& table) {
+  std::vector<std::string> characters(1);
+  std::istringstream lines(table);
+  std::string line;
+  std::getline(lines, line);  // the heading
+  while (std::getline(lines, line)) {
+    std::istringstream fields(line);
+    std::string number, source, character;
+    std::getline(fields, number, '\t');
+    std::getline(fields, source, '\t');
+    std::getline(fields, character, '\t');
+    characters.push_back(character);
+  }
+  return characters;
+}
+
+// The maps of the whole PC set build a font of every code from 33 to 247,
+// and each symbol whose character the library's table knows is the one
+// that the map's comment names: the numbers still mean what they did.
 TEST(BundledLibraries, CompleteMapsBuildEveryCode) {
+  const std::vector<std::string> characters =
+      TableCharacters(ReadBytes(MORVETHA_BUILD_DIR "/library-pc/SYMBOLS.TSV"));
   for (const char* map : {"simplex-pc.map", "duplex-pc.map"}) {
     SCOPED_TRACE(map);
     ScratchFolder folder;
@@ -71,6 +92,21 @@ TEST(BundledLibraries, CompleteMapsBuildEveryCode) {
     ASSERT_EQ(RunFontScript(arguments, out, err), 0) << err.str();
     EXPECT_EQ(err.str(), "");
     EXPECT_NE(out.str().find(": 215 codes (33 to 247), "), std::string::npos) << out.str();
+
+    std::istringstream lines(ReadBytes(mapPath));
+    std::string line;
+    int checked = 0;
+    while (std::getline(lines, line)) {
+      int code = 0;
+      std::size_t symbol = 0;
+      std::string hash, character;
+      if (line.empty() || line[0] == '#' || !(std::istringstream(line) >> code >> symbol >> hash >> character)) continue;
+      ASSERT_LT(symbol, characters.size()) << line;
+      if (characters[symbol].empty()) continue;
+      EXPECT_EQ(characters[symbol], character) << line;
+      ++checked;
+    }
+    EXPECT_GT(checked, 100);  // the composed symbols of the map
   }
 }
 
