@@ -80,8 +80,7 @@ std::vector<std::string> TableCharacters(const std::string& table) {
 // and each symbol whose character the library's table knows is the one
 // that the map's comment names: the numbers still mean what they did.
 TEST(BundledLibraries, CompleteMapsBuildEveryCode) {
-  const std::vector<std::string> characters =
-      TableCharacters(ReadBytes(MORVETHA_BUILD_DIR "/library-pc/SYMBOLS.TSV"));
+  const std::vector<std::string> characters = TableCharacters(ReadBytes(MORVETHA_BUILD_DIR "/library-pc/SYMBOLS.TSV"));
   for (const char* map : {"simplex-pc.map", "duplex-pc.map"}) {
     SCOPED_TRACE(map);
     ScratchFolder folder;
@@ -100,7 +99,8 @@ TEST(BundledLibraries, CompleteMapsBuildEveryCode) {
       int code = 0;
       std::size_t symbol = 0;
       std::string hash, character;
-      if (line.empty() || line[0] == '#' || !(std::istringstream(line) >> code >> symbol >> hash >> character)) continue;
+      if (line.empty() || line[0] == '#' || !(std::istringstream(line) >> code >> symbol >> hash >> character))
+        continue;
       ASSERT_LT(symbol, characters.size()) << line;
       if (characters[symbol].empty()) continue;
       EXPECT_EQ(characters[symbol], character) << line;

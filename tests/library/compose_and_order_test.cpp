@@ -52,7 +52,8 @@ TEST(ConvertFonts, SourcesAddedLaterRenumberNothing) {
   ASSERT_EQ(ab.status, 0) << ab.err;
   EXPECT_EQ(ab.index, a.index + "0 12 2\r\n");
   EXPECT_EQ(ab.strokes.substr(0, a.strokes.size()), a.strokes);
-  EXPECT_EQ(ab.strokes.substr(a.strokes.size()), std::string("\xFA\xFF\xF7\xFF\xFA\xFF\x0C\x00", 8));  // (-6,-9) (-6,12)
+  EXPECT_EQ(ab.strokes.substr(a.strokes.size()),
+            std::string("\xFA\xFF\xF7\xFF\xFA\xFF\x0C\x00", 8));  // (-6,-9) (-6,12)
   EXPECT_EQ(ab.table,
             "number\tsource\tcharacter\tname\thershey\tleft\tright\n"
             "1\ta.jhf\t\t\t501\t-5\t5\n"
@@ -84,6 +85,7 @@ TEST(ConvertFonts, ComposedSymbolsFollowTheSources) {
   const Library lib = Convert(folder, {"a.jhf"}, "list.compose");
   ASSERT_EQ(lib.status, 0) << lib.err;
   EXPECT_EQ(lib.index, "501 10 4\r\n0 1 2\r\n0 5 7\r\n0 8 4\r\n");
+  // clang-format off
   const std::string pairs(
       "\x00\x00\x0C\x00" "\x00\x00\xFE\xFF" "\xC0\xFF\x00\x00" "\x00\x00\xF9\xFF"  // symbol 1
       "\x00\x00\x00\x00" "\x01\x00\x01\x00"                                        // dot-mark
@@ -91,6 +93,7 @@ TEST(ConvertFonts, ComposedSymbolsFollowTheSources) {
       "\xC0\xFF\x00\x00" "\x00\x00\x0E\x00" "\x01\x00\x0F\x00"                     // the mark at (0, 14)
       "\x00\x00\xF1\xFF" "\x00\x00\xFF\xFF" "\xC0\xFF\x00\x00" "\x00\x00\x04\x00", // turned, 3 down
       68);
+  // clang-format on
   EXPECT_EQ(lib.strokes, pairs);
   EXPECT_EQ(lib.table.substr(lib.table.find("\n2\t")),
             "\n2\tcompose\t\tdot-mark\t0\t0\t1\n"

@@ -45,9 +45,9 @@ TEST(SvgFontReader, EveryStraightCommandAbsoluteAndRelative) {
       {"M 0 0 L 4 0 L 4 4 Z", {{0, -9}, {4, -9}, {4, -5}, {0, -9}}},
       {"M 0 0 L 4 0 z l 0 3", {{0, -9}, {4, -9}, {0, -9}, kUp, {0, -9}, {0, -6}}},
       {"M 0 0 L 1 0 M 5 5 L 6 5", {{0, -9}, {1, -9}, kUp, {5, -4}, {6, -4}}},
-      {"M 0 0 M 2 2 L 2 3", {{2, -7}, {2, -6}}},        // a moveto alone draws nothing
-      {"M1.5.5L2,3e0", {{2, -8}, {2, -6}}},             // 1.5 and 0.5 - 9 round half to even
-      {"M 0 0 L 0.2 0 L 3 0", {{0, -9}, {3, -9}}},      // a repeated point counts once
+      {"M 0 0 M 2 2 L 2 3", {{2, -7}, {2, -6}}},    // a moveto alone draws nothing
+      {"M1.5.5L2,3e0", {{2, -8}, {2, -6}}},         // 1.5 and 0.5 - 9 round half to even
+      {"M 0 0 L 0.2 0 L 3 0", {{0, -9}, {3, -9}}},  // a repeated point counts once
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.d);
@@ -67,7 +67,7 @@ TEST(SvgFontReader, CurveCommandsRelativeAndSmoothAgreeWithTheirLongForms) {
       {"M 0 0 q 4 8 8 0 t 8 0", "M 0 0 Q 4 8 8 0 Q 12 -8 16 0"},
       {"M 10 0 a 10 10 0 0 1 -10 10", "M 10 0 A 10 10 0 0 1 0 10"},
       {"M 10 0 A 10 10 0 0110 10", "M 10 0 A 10 10 0 0 1 10 10"},  // flags without separators
-      {"M 0 0 A 0 5 0 0 1 4 4", "M 0 0 L 4 4"},                   // a zero radius draws a line
+      {"M 0 0 A 0 5 0 0 1 4 4", "M 0 0 L 4 4"},                    // a zero radius draws a line
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.d);
@@ -84,7 +84,8 @@ double DistanceToSegment(PathPoint p, PathPoint a, PathPoint b) {
 
 double DistanceToChain(PathPoint p, const PathStroke& chain) {
   double nearest = HUGE_VAL;
-  for (std::size_t i = 1; i < chain.size(); ++i) nearest = std::min(nearest, DistanceToSegment(p, chain[i - 1], chain[i]));
+  for (std::size_t i = 1; i < chain.size(); ++i)
+    nearest = std::min(nearest, DistanceToSegment(p, chain[i - 1], chain[i]));
   return nearest;
 }
 
@@ -127,10 +128,9 @@ TEST(RoundToPair, HalfToEvenAndNeverThePenUpMarker) {
     double x, y;
     Pair pair;
   } cases[] = {
-      {2.5, -1.5, {2, -2}}, {3.5, 0.5, {4, 0}}, {-0.4, 7.6, {0, 8}},
-      {-64, 0, {-63, 0}},          // exact: moved along x
-      {-64.2, 0.4, {-64, 1}},      // y is the further off
-      {-64.4, -0.1, {-65, 0}},     // x is the further off
+      {2.5, -1.5, {2, -2}},    {3.5, 0.5, {4, 0}}, {-0.4, 7.6, {0, 8}}, {-64, 0, {-63, 0}},  // exact: moved along x
+      {-64.2, 0.4, {-64, 1}},                                                                // y is the further off
+      {-64.4, -0.1, {-65, 0}},                                                               // x is the further off
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
@@ -173,8 +173,10 @@ TEST(SvgFontReader, RejectsWhatIsNotAnSvgFont) {
       {"<svg><g/></svg>", "t.svg: no <font> element: not an SVG font"},
       {Font("<glyph glyph-name=\"bad\" d=\"L 1 1\"/>\n"),
        "t.svg:6: glyph \"bad\": path data, character 1: the path begins with \"L\" where a moveto (M or m) belongs"},
-      {Font("<glyph glyph-name=\"bad\" d=\"M 1\"/>\n"), "t.svg:6: glyph \"bad\": path data, character 4: a number is missing after M"},
-      {Font("<glyph glyph-name=\"bad\" d=\"M 1 1 X 2\"/>\n"), "t.svg:6: glyph \"bad\": path data, character 7: unknown path command \"X\""},
+      {Font("<glyph glyph-name=\"bad\" d=\"M 1\"/>\n"),
+       "t.svg:6: glyph \"bad\": path data, character 4: a number is missing after M"},
+      {Font("<glyph glyph-name=\"bad\" d=\"M 1 1 X 2\"/>\n"),
+       "t.svg:6: glyph \"bad\": path data, character 7: unknown path command \"X\""},
       {Font("<glyph glyph-name=\"bad\" d=\"M 0 0 A 1 1 0 2 0 1 1\"/>\n"),
        "t.svg:6: glyph \"bad\": path data, character 15: a flag (0 or 1) is missing after A"},
       {Font("<glyph glyph-name=\"bad\" horiz-adv-x=\"wide\"/>\n"), "t.svg:6: horiz-adv-x \"wide\" is not a number"},

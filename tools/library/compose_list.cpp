@@ -181,8 +181,7 @@ class ComposeReader {
       int number = 0;
       const auto result = std::from_chars(reference.data(), reference.data() + reference.size(), number);
       if (result.ec != std::errc() || number < 1 || number > count) {
-        Fail("symbol " + std::string(reference) + " is not in the library (it holds " + std::to_string(count) +
-             ")");
+        Fail("symbol " + std::string(reference) + " is not in the library (it holds " + std::to_string(count) + ")");
       }
       return number;
     }
@@ -242,7 +241,8 @@ class ComposeReader {
     glyph.right = static_cast<int>(std::nearbyint(bounds->second));
     const std::size_t before = builder_.symbols().size();
     const int number = builder_.Add(glyph, kSource);
-    if (number == 0) Fail(symbol.line, symbol.name + " finds the library full (" + std::to_string(kMaxLibrarySymbols) + " symbols)");
+    if (number == 0)
+      Fail(symbol.line, symbol.name + " finds the library full (" + std::to_string(kMaxLibrarySymbols) + " symbols)");
     added_ += builder_.symbols().size() > before;
     names_.emplace(symbol.name, number);
   }

@@ -1,6 +1,5 @@
 #include "library_builder.h"
 
-
 namespace morvetha::hershey {
 
 namespace {

@@ -123,8 +123,11 @@ SvgFontRead ReadSvgFont(std::string_view text, std::string_view fileName) {
   std::vector<RawGlyph> raw;
   for (const xmlNode* node = font->children; node != nullptr; node = node->next) {
     if (!Named(node, "glyph")) continue;
-    RawGlyph glyph{node, Attribute(node, "unicode").value_or(""), Attribute(node, "glyph-name").value_or(""),
-                   NumberAttribute(node, "horiz-adv-x", fail).value_or(fontAdvance), {}};
+    RawGlyph glyph{node,
+                   Attribute(node, "unicode").value_or(""),
+                   Attribute(node, "glyph-name").value_or(""),
+                   NumberAttribute(node, "horiz-adv-x", fail).value_or(fontAdvance),
+                   {}};
     if (CodePoints(glyph.character) != 1 || !FitsATableField(glyph.character)) glyph.character.clear();
     if (!FitsATableField(glyph.name)) glyph.name.clear();
     try {

@@ -50,7 +50,9 @@ class PathReader {
   }
 
  private:
-  static bool IsCommandLetter(char c) { return std::string_view("MmLlHhVvCcSsQqTtAaZz").find(c) != std::string_view::npos; }
+  static bool IsCommandLetter(char c) {
+    return std::string_view("MmLlHhVvCcSsQqTtAaZz").find(c) != std::string_view::npos;
+  }
   static std::string Quoted(char c) { return "\"" + std::string(1, c) + "\""; }
 
   [[noreturn]] void Fail(const std::string& what) const {
@@ -58,8 +60,8 @@ class PathReader {
   }
 
   void SkipSeparators() {
-    while (at_ < data_.size() && (data_[at_] == ' ' || data_[at_] == ',' || data_[at_] == '\t' ||
-                                  data_[at_] == '\n' || data_[at_] == '\r' || data_[at_] == '\f')) {
+    while (at_ < data_.size() && (data_[at_] == ' ' || data_[at_] == ',' || data_[at_] == '\t' || data_[at_] == '\n' ||
+                                  data_[at_] == '\r' || data_[at_] == '\f')) {
       ++at_;
     }
   }
@@ -82,7 +84,8 @@ class PathReader {
       ++end;
       while (end < data_.size() && std::isdigit(static_cast<unsigned char>(data_[end]))) ++end;
     }
-    if (end == digits || (end == digits + 1 && data_[digits] == '.')) Fail("a number is missing after " + std::string(1, command));
+    if (end == digits || (end == digits + 1 && data_[digits] == '.'))
+      Fail("a number is missing after " + std::string(1, command));
     if (end < data_.size() && (data_[end] == 'e' || data_[end] == 'E')) {
       std::size_t exponent = end + 1;
       if (exponent < data_.size() && (data_[exponent] == '+' || data_[exponent] == '-')) ++exponent;
@@ -102,7 +105,8 @@ class PathReader {
   // An arc's flags are one digit each and may stand without separators.
   bool Flag(char command) {
     SkipSeparators();
-    if (at_ >= data_.size() || (data_[at_] != '0' && data_[at_] != '1')) Fail("a flag (0 or 1) is missing after " + std::string(1, command));
+    if (at_ >= data_.size() || (data_[at_] != '0' && data_[at_] != '1'))
+      Fail("a flag (0 or 1) is missing after " + std::string(1, command));
     return data_[at_++] == '1';
   }
 
