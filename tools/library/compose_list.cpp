@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "library_pair.h"
+#include "text_lines.h"
 
 namespace morvetha::hershey {
 
@@ -108,14 +109,9 @@ class ComposeReader {
   ComposeReader(std::string_view fileName, LibraryBuilder& builder) : fileName_(fileName), builder_(builder) {}
 
   int Read(std::string_view text) {
-    int number = 0;
-    while (!text.empty()) {
-      const std::size_t end = text.find('\n');
-      std::string_view line = text.substr(0, end);
-      text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-      line_ = ++number;
-      ReadLine(Words(line));
+    for (const TextLine& line : SplitLines(text)) {
+      line_ = line.number;
+      ReadLine(Words(line.text));
     }
     Finish();
     return added_;
