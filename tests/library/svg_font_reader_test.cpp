@@ -123,6 +123,21 @@ TEST(SvgPath, CurvesStayWithinTheirTolerance) {
   }
 }
 
+// The tolerance holds in library units whatever cap-height the font
+// states: this font's H gives one library unit a font unit, its stated
+// cap-height (50) would give 0.42.
+TEST(SvgFontReader, FlattensWithinTheToleranceInLibraryUnits) {
+  const char* d = "M 0 0 Q 50 100 100 0";
+  std::vector<Pair> expected;
+  const std::vector<PathStroke> strokes = ReadSvgPath(d, kSvgFlatteningTolerance);
+  for (const PathPoint& point : strokes.at(0)) {
+    const Pair pair = *RoundToPair(point.x, point.y - 9);
+    if (expected.empty() || expected.back() != pair) expected.push_back(pair);
+  }
+  EXPECT_GT(expected.size(), 10u);
+  EXPECT_EQ(PairsOf(d), expected);
+}
+
 TEST(RoundToPair, HalfToEvenAndNeverThePenUpMarker) {
   const struct {
     double x, y;

@@ -74,20 +74,22 @@ std::size_t CodePoints(std::string_view text) {
 // Table fields hold no TAB or line end.
 bool FitsATableField(std::string_view text) { return text.find_first_of("\t\r\n") == std::string_view::npos; }
 
-struct RawGlyph {
-  const xmlNode* node;
-  std::string character;
-  std::string name;
-  double advance;
-  std::vector<PathStroke> strokes;
-};
-
-double HighestPoint(const std::vector<PathStroke>& strokes) {
-  double top = -HUGE_VAL;
-  for (const PathStroke& stroke : strokes) {
-    for (const PathPoint& point : stroke) top = std::max(top, point.y);
+// The top of the font's H, measured on its path flattened far finer than
+// the library needs; nothing when the font has no H standing above 0.
+std::optional<double> TopOfH(const xmlNode* font, double unitsPerEm) {
+  for (const xmlNode* node = font->children; node != nullptr; node = node->next) {
+    if (!Named(node, "glyph") || Attribute(node, "unicode") != "H") continue;
+    double top = 0;
+    try {
+      for (const PathStroke& stroke : ReadSvgPath(Attribute(node, "d").value_or(""), unitsPerEm * 1e-6)) {
+        for (const PathPoint& point : stroke) top = std::max(top, point.y);
+      }
+    } catch (const PathError&) {
+      return std::nullopt;  // reported when the glyph itself is read
+    }
+    return top > 0 ? std::optional(top) : std::nullopt;
   }
-  return top;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -112,62 +114,47 @@ SvgFontRead ReadSvgFont(std::string_view text, std::string_view fileName) {
 
   const double fontAdvance = NumberAttribute(font, "horiz-adv-x", fail).value_or(0);
   const double unitsPerEm = face ? NumberAttribute(face, "units-per-em", fail).value_or(1000) : 1000;
-  // The flattening tolerance in font units follows from a first guess of
-  // the scale; the capitals' measured height refines it below.
-  double capitalHeight = face ? NumberAttribute(face, "cap-height", fail)
-                                    .value_or(NumberAttribute(face, "ascent", fail).value_or(0.7 * unitsPerEm))
-                              : 0.7 * unitsPerEm;
+  const double statedHeight = face ? NumberAttribute(face, "cap-height", fail)
+                                         .value_or(NumberAttribute(face, "ascent", fail).value_or(0.7 * unitsPerEm))
+                                   : 0.7 * unitsPerEm;
+  const double capitalHeight = TopOfH(font, unitsPerEm).value_or(statedHeight);
   if (!(capitalHeight > 0)) fail(face ? face : font, "the font's capital height is not above 0");
-  const double tolerance = kSvgFlatteningTolerance * capitalHeight / kHersheyCapitalHeight;
+  const double scale = kHersheyCapitalHeight / capitalHeight;
+  const double tolerance = kSvgFlatteningTolerance / scale;  // in font units
 
-  std::vector<RawGlyph> raw;
+  SvgFontRead read;
   for (const xmlNode* node = font->children; node != nullptr; node = node->next) {
     if (!Named(node, "glyph")) continue;
-    RawGlyph glyph{node,
-                   Attribute(node, "unicode").value_or(""),
-                   Attribute(node, "glyph-name").value_or(""),
-                   NumberAttribute(node, "horiz-adv-x", fail).value_or(fontAdvance),
-                   {}};
+    SourceGlyph glyph;
+    glyph.line = xmlGetLineNo(node);
+    glyph.character = Attribute(node, "unicode").value_or("");
+    glyph.name = Attribute(node, "glyph-name").value_or("");
     if (CodePoints(glyph.character) != 1 || !FitsATableField(glyph.character)) glyph.character.clear();
     if (!FitsATableField(glyph.name)) glyph.name.clear();
+    const std::string called = "glyph \"" + (glyph.name.empty() ? glyph.character : glyph.name) + "\": ";
+    const double half = NumberAttribute(node, "horiz-adv-x", fail).value_or(fontAdvance) / 2;
+    glyph.left = static_cast<int>(std::nearbyint(-half * scale));
+    glyph.right = static_cast<int>(std::nearbyint(half * scale));
+    std::vector<PathStroke> strokes;
     try {
-      glyph.strokes = ReadSvgPath(Attribute(node, "d").value_or(""), tolerance);
+      strokes = ReadSvgPath(Attribute(node, "d").value_or(""), tolerance);
     } catch (const PathError& error) {
-      fail(node, "glyph \"" + (glyph.name.empty() ? glyph.character : glyph.name) + "\": " + error.what());
+      fail(node, called + error.what());
     }
-    raw.push_back(std::move(glyph));
-  }
-  for (const RawGlyph& glyph : raw) {
-    if (glyph.character == "H" && !glyph.strokes.empty() && HighestPoint(glyph.strokes) > 0) {
-      capitalHeight = HighestPoint(glyph.strokes);
-      break;
-    }
-  }
-
-  const double scale = kHersheyCapitalHeight / capitalHeight;
-  SvgFontRead read;
-  for (const RawGlyph& glyph : raw) {
-    SourceGlyph out;
-    out.line = xmlGetLineNo(glyph.node);
-    out.character = glyph.character;
-    out.name = glyph.name;
-    const double half = glyph.advance / 2;
-    out.left = static_cast<int>(std::nearbyint(-half * scale));
-    out.right = static_cast<int>(std::nearbyint(half * scale));
-    StrokeAppender appender(out.pairs);
-    for (const PathStroke& stroke : glyph.strokes) {
+    StrokeAppender appender(glyph.pairs);
+    for (const PathStroke& stroke : strokes) {
       appender.BeginStroke();
       for (const PathPoint& point : stroke) {
         const std::optional<Pair> pair = RoundToPair((point.x - half) * scale, point.y * scale + kHersheyBaseline);
-        if (!pair) fail(glyph.node, "glyph \"" + glyph.name + "\": a point lies outside the library's 16 bits");
+        if (!pair) fail(node, called + "a point lies outside the library's 16 bits");
         appender.Add(*pair);
       }
     }
-    if (static_cast<int>(out.pairs.size()) > kMaxSymbolPairs) {
+    if (static_cast<int>(glyph.pairs.size()) > kMaxSymbolPairs) {
       ++read.tooLong;
       continue;
     }
-    read.glyphs.push_back(std::move(out));
+    read.glyphs.push_back(std::move(glyph));
   }
   return read;
 }
