@@ -94,7 +94,7 @@ export async function openPage(page, address) {
 // The window sessions' key names (xdotool's) as the browser names them.
 const keyNames = {
   Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft', Right: 'ArrowRight', Page_Up: 'PageUp',
-  Page_Down: 'PageDown', Return: 'Enter', BackSpace: 'Backspace',
+  Page_Down: 'PageDown', Return: 'Enter', BackSpace: 'Backspace', Print: 'PrintScreen',
 };
 const modifierNames = { alt: 'Alt', ctrl: 'Control', shift: 'Shift' };
 

@@ -35,9 +35,11 @@
   let running = false;
   let nextPicture = 1;
 
-  // Figures for the tests: when the first frame was drawn, and how long
-  // each key press took to change the canvas.
-  const figures = { firstFrameMs: null, keyToCanvasMs: [], pressedAt: null };
+  // Figures for the tests and benchmarks (bench/web_figures.mjs), in
+  // milliseconds of the page's clock: when the first frame was drawn, how
+  // long each key press took to change the canvas, and when the frame was
+  // last drawn whole or nearly (more than half of it).
+  const figures = { firstFrameMs: null, keyToCanvasMs: [], pressedAt: null, largeDrawMs: null };
 
   function placeCanvas() {
     canvas.width = shownWidth * scale;
@@ -222,6 +224,7 @@
         draw(x, y, w, h);
         const now = performance.now();
         figures.firstFrameMs ??= now;
+        if (2 * w * h > width * height) figures.largeDrawMs = now;
         if (figures.pressedAt !== null && w > 0 && h > 0) {
           figures.keyToCanvasMs.push(now - figures.pressedAt);
           figures.pressedAt = null;
