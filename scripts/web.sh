@@ -38,7 +38,7 @@ jobs=$(nproc)
 
 native=$root/build
 if [ ! -f "$native/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=Release -DMORVETHA_TESTS=OFF -DMORVETHA_BENCH=OFF
+  (cd "$root" && cmake --preset editor)
 fi
 cmake --build "$native" -j "$jobs" --target morvetha_make_glyph_table morvetha_bundled_library
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/scan_codes.h"
+
 namespace morvetha {
 namespace {
 
@@ -24,26 +26,26 @@ struct SpecialKey {
 };
 
 constexpr std::array kSpecialKeys{
-    SpecialKey{NamedKey::F1, X(59), X(84), X(94), X(104)},
-    SpecialKey{NamedKey::F2, X(60), X(85), X(95), X(105)},
-    SpecialKey{NamedKey::F3, X(61), X(86), X(96), X(106)},
-    SpecialKey{NamedKey::F4, X(62), X(87), X(97), X(107)},
-    SpecialKey{NamedKey::F5, X(63), X(88), X(98), X(108)},
-    SpecialKey{NamedKey::F6, X(64), X(89), X(99), X(109)},
-    SpecialKey{NamedKey::F7, X(65), X(90), X(100), X(110)},
-    SpecialKey{NamedKey::F8, X(66), X(91), X(101), X(111)},
-    SpecialKey{NamedKey::F9, X(67), X(92), X(102), X(112)},
-    SpecialKey{NamedKey::F10, X(68), X(93), X(103), X(113)},
+    SpecialKey{NamedKey::F1, X(scan::kF1), X(84), X(94), X(104)},
+    SpecialKey{NamedKey::F2, X(scan::kF1 + 1), X(85), X(95), X(105)},
+    SpecialKey{NamedKey::F3, X(scan::kF1 + 2), X(86), X(96), X(106)},
+    SpecialKey{NamedKey::F4, X(scan::kF1 + 3), X(87), X(97), X(107)},
+    SpecialKey{NamedKey::F5, X(scan::kF1 + 4), X(88), X(98), X(108)},
+    SpecialKey{NamedKey::F6, X(scan::kF1 + 5), X(89), X(99), X(109)},
+    SpecialKey{NamedKey::F7, X(scan::kF1 + 6), X(90), X(100), X(110)},
+    SpecialKey{NamedKey::F8, X(scan::kF1 + 7), X(91), X(101), X(111)},
+    SpecialKey{NamedKey::F9, X(scan::kF1 + 8), X(92), X(102), X(112)},
+    SpecialKey{NamedKey::F10, X(scan::kF10), X(93), X(103), X(113)},
     SpecialKey{NamedKey::F11, X(133), X(135), X(137), X(139)},
     SpecialKey{NamedKey::F12, X(134), X(136), X(138), X(140)},
-    SpecialKey{NamedKey::Home, X(71), X(71), X(119), X(151)},
-    SpecialKey{NamedKey::Up, X(72), X(72), X(141), X(152)},
-    SpecialKey{NamedKey::PageUp, X(73), X(73), X(132), X(153)},
-    SpecialKey{NamedKey::Left, X(75), X(75), X(115), X(155)},
-    SpecialKey{NamedKey::Right, X(77), X(77), X(116), X(157)},
-    SpecialKey{NamedKey::End, X(79), X(79), X(117), X(159)},
-    SpecialKey{NamedKey::Down, X(80), X(80), X(145), X(160)},
-    SpecialKey{NamedKey::PageDown, X(81), X(81), X(118), X(161)},
+    SpecialKey{NamedKey::Home, X(scan::kHome), X(scan::kHome), X(119), X(151)},
+    SpecialKey{NamedKey::Up, X(scan::kUp), X(scan::kUp), X(141), X(152)},
+    SpecialKey{NamedKey::PageUp, X(scan::kPgUp), X(scan::kPgUp), X(132), X(153)},
+    SpecialKey{NamedKey::Left, X(scan::kLeft), X(scan::kLeft), X(115), X(155)},
+    SpecialKey{NamedKey::Right, X(scan::kRight), X(scan::kRight), X(116), X(157)},
+    SpecialKey{NamedKey::End, X(scan::kEnd), X(scan::kEnd), X(117), X(159)},
+    SpecialKey{NamedKey::Down, X(scan::kDown), X(scan::kDown), X(145), X(160)},
+    SpecialKey{NamedKey::PageDown, X(scan::kPgDn), X(scan::kPgDn), X(118), X(161)},
     SpecialKey{NamedKey::Insert, X(82), X(82), X(146), X(162)},
     SpecialKey{NamedKey::Delete, X(83), X(83), X(147), X(163)},
     SpecialKey{NamedKey::Enter, 13, 13, 10, X(28)},
@@ -70,7 +72,7 @@ constexpr std::array kCharacterKeys{
     CharacterKey{'m', 13, X(50)},  CharacterKey{'n', 14, X(49)},
     CharacterKey{'o', 15, X(24)},  CharacterKey{'p', 16, X(25)},
     CharacterKey{'q', 17, X(16)},  CharacterKey{'r', 18, X(19)},
-    CharacterKey{'s', 19, X(31)},  CharacterKey{'t', 20, X(20)},
+    CharacterKey{'s', 19, X(scan::kAltS)},CharacterKey{'t', 20, X(20)},
     CharacterKey{'u', 21, X(22)},  CharacterKey{'v', 22, X(47)},
     CharacterKey{'w', 23, X(17)},  CharacterKey{'x', 24, X(45)},
     CharacterKey{'y', 25, X(21)},  CharacterKey{'z', 26, X(44)},
