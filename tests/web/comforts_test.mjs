@@ -9,7 +9,7 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { Downloads, launch, listedFonts, openPage, pageFile, pressKey, serve, waitForFrame } from './page_driver.mjs';
+import { Downloads, listedFonts, openPage, pageFile, pressKey, runBrowserTest, waitForFrame } from './page_driver.mjs';
 
 const [pageFolder] = process.argv.slice(2);
 if (!pageFolder) {
@@ -103,23 +103,16 @@ async function droppedFile(context, address) {
   await page.close();
 }
 
-const { server, address } = await serve(path.resolve(pageFolder));
-const { browser, close } = await launch();
-const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'morvetha-web-comforts-'));
-let failed = false;
-try {
-  for (const part of [pictureAndScale, keysAndBeep, droppedFile]) {
-    const context = await browser.createBrowserContext();
-    await part(context, address, scratch);
-    await context.close();
+await runBrowserTest(pageFolder, async (browser, address) => {
+  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'morvetha-web-comforts-'));
+  try {
+    for (const part of [pictureAndScale, keysAndBeep, droppedFile]) {
+      const context = await browser.createBrowserContext();
+      await part(context, address, scratch);
+      await context.close();
+    }
+  } finally {
+    fs.rmSync(scratch, { recursive: true, force: true });
   }
   console.log('PASS (web page comforts)');
-} catch (error) {
-  console.error(`FAIL: ${error.message}`);
-  failed = true;
-} finally {
-  await close();
-  server.close();
-  fs.rmSync(scratch, { recursive: true, force: true });
-}
-process.exit(failed ? 1 : 0);
+});

@@ -50,6 +50,25 @@ export async function launch() {
   return { browser, close };
 }
 
+// Serves the page folder, opens a fresh browser, runs the test `body`
+// with them and ends the process: status 0 when it passed, 1 with its
+// failure's message when it threw.
+export async function runBrowserTest(pageFolder, body) {
+  const { server, address } = await serve(path.resolve(pageFolder));
+  const { browser, close } = await launch();
+  let failed = false;
+  try {
+    await body(browser, address);
+  } catch (error) {
+    console.error(`FAIL: ${error.message}`);
+    failed = true;
+  } finally {
+    await close();
+    server.close();
+  }
+  process.exit(failed ? 1 : 0);
+}
+
 // The page's downloads, each saved under its own id in `folder` and known
 // by the name the page gave it, in the order they finished.
 export class Downloads {

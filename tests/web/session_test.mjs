@@ -16,7 +16,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { Downloads, launch, listedFonts, openPage, pageFile, pressKey, serve, waitForFrame, writePageFile }
+import { Downloads, listedFonts, openPage, pageFile, pressKey, runBrowserTest, waitForFrame, writePageFile }
   from './page_driver.mjs';
 
 const [pageFolder, replay, ...sessions] = process.argv.slice(2);
@@ -115,16 +115,6 @@ async function runSession(browser, address, session) {
   console.log(`PASS (web ${name})`);
 }
 
-const { server, address } = await serve(path.resolve(pageFolder));
-const { browser, close } = await launch();
-let failed = false;
-try {
+await runBrowserTest(pageFolder, async (browser, address) => {
   for (const session of sessions) await runSession(browser, address, path.resolve(session));
-} catch (error) {
-  console.error(`FAIL: ${error.message}`);
-  failed = true;
-} finally {
-  await close();
-  server.close();
-}
-process.exit(failed ? 1 : 0);
+});

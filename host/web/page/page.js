@@ -50,10 +50,14 @@
 
   function draw(x, y, width, height) {
     const across = canvas.width / frame.width, down = canvas.height / frame.height;
-    const left = Math.floor(x * across), top = Math.floor(y * down);
-    const right = Math.ceil((x + width) * across), bottom = Math.ceil((y + height) * down);
-    screen.drawImage(frame, left / across, top / down, (right - left) / across, (bottom - top) / down,
-                     left, top, right - left, bottom - top);
+    if (!Number.isInteger(across) || !Number.isInteger(down)) {
+      // A stretched frame (the 4:3 view, a frame of 200 rows): its pixels
+      // do not fall on whole canvas pixels, so it is drawn whole, the same
+      // way every time.
+      screen.drawImage(frame, 0, 0, canvas.width, canvas.height);
+      return;
+    }
+    screen.drawImage(frame, x, y, width, height, x * across, y * down, width * across, height * down);
   }
 
   function download(name, blob) {
@@ -89,16 +93,15 @@
     }));
   }
 
-  function persist() {
+  // Copies a file into the kept folder and stores that folder in the
+  // browser; then calls `stored`, if given.
+  function keep(name, bytes, stored) {
+    Module.FS.writeFile(`${keptFolder}/${name}`, bytes);
+    listFonts();
     Module.FS.syncfs(false, (error) => {
       if (error) state.textContent = `Fonts not kept in this browser: ${error}`;
+      stored?.();
     });
-  }
-
-  function keep(name, bytes) {
-    Module.FS.writeFile(`${keptFolder}/${name}`, bytes);
-    persist();
-    listFonts();
   }
 
   // The file writer writes a temporary file and renames it into place:
@@ -118,7 +121,7 @@
     const FS = Module.FS;
     FS.mkdirTree(workFolder);
     FS.mkdirTree(keptFolder);
-    FS.mount(Module.IDBFS ?? IDBFS, {}, keptFolder);
+    FS.mount(IDBFS, {}, keptFolder);  // the glue's own global
     FS.chdir(workFolder);
     Module.addRunDependency('kept fonts');
     FS.syncfs(true, (error) => {
@@ -195,8 +198,7 @@
     if (!file || !/^[^/]+$/.test(file.name) || libraryFiles.includes(file.name)) return;
     const bytes = new Uint8Array(await file.arrayBuffer());
     Module.FS.writeFile(`${workFolder}/${file.name}`, bytes);
-    keep(file.name, bytes);
-    Module.FS.syncfs(false, () => {
+    keep(file.name, bytes, () => {
       const next = new URL(location.href);
       next.searchParams.set('open', file.name);
       location.assign(next);
