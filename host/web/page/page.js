@@ -8,8 +8,8 @@
 // is offered as a download at once and listed beside the canvas.
 //
 // Address options: ?scale=N draws each frame pixel as N x N (2 when not
-// given); ?open=NAME starts the editor on the kept file NAME, as a dropped
-// file does.
+// given); ?open=NAME hands the kept file NAME to the editor as its one
+// argument, as a dropped file does.
 'use strict';
 
 (() => {
@@ -125,9 +125,8 @@
     FS.chdir(workFolder);
     Module.addRunDependency('kept fonts');
     FS.syncfs(true, (error) => {
-      if (error) {
-        state.textContent = `No fonts kept in this browser: ${error}`;
-      } else {
+      state.textContent = error ? `No fonts kept in this browser: ${error}` : '';
+      if (!error) {
         for (const name of keptNames()) {
           if (!libraryFiles.includes(name)) FS.writeFile(`${workFolder}/${name}`, FS.readFile(`${keptFolder}/${name}`));
         }
@@ -185,7 +184,8 @@
     if (wake) wake();
   });
 
-  // A dropped font or map is kept and the editor starts again on it.
+  // A dropped font or map is kept, and the editor starts again with its
+  // name as the argument.
   document.addEventListener('dragover', (event) => {
     event.preventDefault();
     document.body.classList.add('dropping');
@@ -210,7 +210,6 @@
     preRun: [prepareFiles],
     onRuntimeInitialized() {
       running = true;
-      state.textContent = '';
     },
     print: (text) => console.log(text),
     printErr: (text) => console.error(text),
@@ -222,7 +221,8 @@
           frame.height = height;
           placeCanvas();
         }
-        frameContext.putImageData(new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length), width, height), 0, 0, x, y, w, h);
+        const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);  // no copy
+        frameContext.putImageData(new ImageData(pixels, width, height), 0, 0, x, y, w, h);
         draw(x, y, w, h);
         const now = performance.now();
         figures.firstFrameMs ??= now;
