@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Builds the editor's web page into build/web/: index.html, page.js, the
-# program (morvetha.js, morvetha.wasm) and the bundled library's data
+# program (morvetha.js, morvetha.wasm) and the bundled libraries' data
 # (morvetha.data). With --serve it then serves the page on 127.0.0.1 (port
 # 8080 unless given) and prints the address to open.
 #
 # Usage: scripts/web.sh [--serve [PORT]]
 #
 # Debian's emscripten compiles the program; the character set's tables and
-# the bundled library come from the native build in build/, which this
+# the bundled libraries come from the native build in build/, which this
 # builds first where needed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -40,11 +40,12 @@ native=$root/build
 if [ ! -f "$native/CMakeCache.txt" ]; then
   (cd "$root" && cmake --preset editor)
 fi
-cmake --build "$native" -j "$jobs" --target morvetha_make_glyph_table morvetha_bundled_library
+cmake --build "$native" -j "$jobs" --target morvetha_make_glyph_table morvetha_bundled_library \
+  morvetha_bundled_library_pc morvetha_bundled_library_hershey_svg morvetha_bundled_library_ems
 
 emcmake cmake -S "$root" -B "$root/build/emscripten" -DCMAKE_BUILD_TYPE=Release -DMORVETHA_WEB=ON \
   -DMORVETHA_GLYPH_TOOL="$native/tools/font/morvetha_make_glyph_table" \
-  -DMORVETHA_WEB_LIBRARY="$native/library" -DMORVETHA_WEB_OUTPUT="$root/build/web"
+  -DMORVETHA_WEB_LIBRARIES="$native" -DMORVETHA_WEB_OUTPUT="$root/build/web"
 cmake --build "$root/build/emscripten" -j "$jobs" --target morvetha_page
 
 if $serve; then

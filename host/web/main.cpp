@@ -1,6 +1,6 @@
 // The editor in a web page. The page (page/page.js) prepares the file
-// system before the program starts: the bundled library and the kept fonts
-// in the working folder. It hands each key press to morvetha_key_down,
+// system before the program starts: the bundled libraries and the kept
+// fonts in the working folder. It hands each key press to morvetha_key_down,
 // with the key's names written into the buffer morvetha_key_names gives.
 
 #include <emscripten.h>

@@ -3,17 +3,18 @@
 // another whole scale; the editor's keys are kept from the browser and the
 // others left to it; a failed save beeps through Web Audio; a dropped file
 // is written into the working folder, kept and listed, and the editor
-// starts again with its name as the argument.
+// starts again with its name as the argument; the bundled libraries of the
+// native build are in the working folder.
 //
-// Usage: node comforts_test.mjs PAGE-FOLDER
+// Usage: node comforts_test.mjs PAGE-FOLDER NATIVE-BUILD
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { Downloads, listedFonts, openPage, pageFile, pressKey, runBrowserTest, waitForFrame } from './page_driver.mjs';
 
-const [pageFolder] = process.argv.slice(2);
-if (!pageFolder) {
-  console.error('usage: node comforts_test.mjs PAGE-FOLDER');
+const [pageFolder, nativeBuild] = process.argv.slice(2);
+if (!pageFolder || !nativeBuild) {
+  console.error('usage: node comforts_test.mjs PAGE-FOLDER NATIVE-BUILD');
   process.exit(2);
 }
 
@@ -103,10 +104,27 @@ async function droppedFile(context, address) {
   await page.close();
 }
 
+// The first library where Enter finds it, the others in folders of their
+// names.
+async function packedLibraries(context, address) {
+  const page = await context.newPage();
+  await openPage(page, address);
+  const places = { library: '', 'library-pc': 'library-pc/', 'library-hershey-svg': 'library-hershey-svg/',
+    'library-ems': 'library-ems/' };
+  for (const [folder, place] of Object.entries(places)) {
+    for (const file of ['HERSHEY.001', 'HERSHEY.002']) {
+      const packed = await pageFile(page, `/fonts/${place}${file}`);
+      const native = fs.readFileSync(path.join(nativeBuild, folder, file));
+      check(packed !== null && packed.equals(native), `/fonts/${place}${file} is not ${folder}/${file} of the build`);
+    }
+  }
+  await page.close();
+}
+
 await runBrowserTest(pageFolder, async (browser, address) => {
   const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'morvetha-web-comforts-'));
   try {
-    for (const part of [pictureAndScale, keysAndBeep, droppedFile]) {
+    for (const part of [pictureAndScale, keysAndBeep, droppedFile, packedLibraries]) {
       const context = await browser.createBrowserContext();
       await part(context, address, scratch);
       await context.close();

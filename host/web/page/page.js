@@ -1,8 +1,9 @@
 // The page's side of the editor (host/web/web_host.h is the program's):
 // the canvas, the keys, the beep, the saved fonts and the dropped files.
 //
-// The working folder /fonts holds the bundled library (packed with the
-// program) and every font saved or dropped. The fonts are also copied into
+// The working folder /fonts holds the bundled libraries (packed with the
+// program: the first where Enter at the directory prompt finds it, the
+// others in folders such as library-pc/) and every font saved or dropped. The fonts are also copied into
 // /kept, a folder kept in the browser's storage (IDBFS), and come back into
 // the working folder when the page is opened again. A font the editor saves
 // is offered as a download at once and listed beside the canvas.
