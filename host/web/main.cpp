@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 #include "editor/program.h"
 #include "host/web/web_host.h"
@@ -42,12 +43,16 @@ EMSCRIPTEN_KEEPALIVE int morvetha_key_down(int flags) {
 
 }  // extern "C"
 
-int main() {
+// The page's one argument (?open=NAME): a kept font or map to continue.
+int main(int argc, char** argv) {
   int status = 1;
   try {
     morvetha::WebHost host;
     page_host = &host;
-    status = morvetha::RunProgram(host);
+    // The program's tables are too large for the stack.
+    const auto program = std::make_unique<morvetha::Program>(host);
+    if (argc > 1) program->continuedFile = argv[1];
+    status = morvetha::RunProgram(*program);
   } catch (const std::exception& failure) {
     // A fault of the program itself: the page says it has ended.
     std::fprintf(stderr, "MORVETHA: %s\n", failure.what());
