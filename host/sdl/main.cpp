@@ -10,17 +10,34 @@
 
 #include <cstdio>
 #include <exception>
+#include <iostream>
 
 #include "editor/program.h"
 #include "host/sdl/sdl_host.h"
 #include "platform/errors.h"
+#include "tools/command_line/command_line.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: morvetha [--help] [--version]\n"
+    "  Opens the font editor in a window. At the directory prompt type the folder\n"
+    "  of HERSHEY.001 and HERSHEY.002 with its trailing slash, or press Enter for\n"
+    "  the current folder.\n";
+
+}  // namespace
 
 [[noreturn]] static void EndProcess(int status) {
   std::fflush(nullptr);
   _exit(status);
 }
 
-int main() {
+int main(int argc, char** argv) {
+  const morvetha::cli::Program program{"morvetha", kUsage, {}, 0, 0};
+  morvetha::cli::ParsedLine line;
+  if (const auto status = ParseCommandLine(program, morvetha::cli::Arguments(argc, argv), line, std::cout, std::cerr)) {
+    return *status;
+  }
   try {
     morvetha::SdlHost host;
     EndProcess(morvetha::RunProgram(host));

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         FontRun{"fails", std::string(1, '\0') + kGood.substr(1), "", 1, "Error at byte 0: the marker byte"},
         FontRun{"fails_when_cut", kGood.substr(0, 20), "", 1, "The file fails the check: 2 errors"},
         FontRun{"prints_the_table", kGood, "", 0, "  34  \"          1        1  x 1 to 1, y 1 to 1\n"},
-        FontRun{"missing_file", "", "", 2, "cannot read"},
+        FontRun{"missing_file", "", "", 1, "f.fnt: cannot be read: No such file or directory\n"},
         FontRun{"unknown_option", kGood, "--bold", 2, "usage:"},
         FontRun{"option_without_value", kGood, "--svg", 2, "--svg needs a value"}),
     [](const ::testing::TestParamInfo<FontRun>& info) { return std::string(info.param.name); });
@@ -106,7 +106,9 @@ TEST(CatalogueCommand, FailsOnAMissingLibraryAndAWrongCommandLine) {
                     Quoted(folder.path() / "pages"),
                 output),
             1);
-  EXPECT_NE(ReadBytes(output).find("File not found"), std::string::npos) << ReadBytes(output);
+  EXPECT_NE(ReadBytes(output).find("none/HERSHEY.001: cannot be read: No such file or directory\n"),
+            std::string::npos)
+      << ReadBytes(output);
   EXPECT_EQ(RunCommand(std::string(MORVETHA_CATALOGUE) + " --rows 0 a b", output), 2);
   EXPECT_EQ(RunCommand(std::string(MORVETHA_CATALOGUE) + " only-one", output), 2);
 }

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <stdexcept>
+#include <system_error>
 
 #include "tools/drawing/glyph_placement.h"
 #include "tools/drawing/label_font.h"
 #include "tools/drawing/png_file.h"
 #include "tools/drawing/svg_text.h"
+#include "tools/command_line/whole_file.h"
 
 namespace morvetha::tools {
 
@@ -25,14 +26,14 @@ int PageHeight(const CatalogueLayout& layout) {
 
 // One cell of a page: where its frame, its symbol and its labels go.
 struct Cell {
-  const CatalogueSymbol* symbol;
+  const LibrarySymbol* symbol;
   int left, top, right, bottom;  // the frame around symbol and label band
   int labelTop;                  // the top of the label band
   Placement placement;
   std::vector<Stroke> strokes;
 };
 
-std::vector<Cell> CellsOfPage(const std::vector<CatalogueSymbol>& symbols,
+std::vector<Cell> CellsOfPage(const std::vector<LibrarySymbol>& symbols,
                               const CatalogueLayout& layout, int page) {
   if (page < 1 || page > PageCount(symbols.size(), layout)) {
     throw std::out_of_range("no catalogue page " + std::to_string(page));
@@ -56,12 +57,31 @@ std::vector<Cell> CellsOfPage(const std::vector<CatalogueSymbol>& symbols,
   return cells;
 }
 
-std::string Range(const std::vector<CatalogueSymbol>& symbols, const CatalogueLayout& layout, int page,
-                  const char* between) {
+std::string Range(const std::vector<LibrarySymbol>& symbols, const CatalogueLayout& layout, int page) {
   if (symbols.empty()) return "0";
   const std::size_t first = static_cast<std::size_t>((page - 1) * PerPage(layout));
   const std::size_t last = std::min(symbols.size(), first + static_cast<std::size_t>(PerPage(layout))) - 1;
-  return std::to_string(symbols[first].number) + between + std::to_string(symbols[last].number);
+  return std::to_string(symbols[first].number) + " to " + std::to_string(symbols[last].number);
+}
+
+// The grey glyph number stands at the cell's right edge, where it keeps
+// one character's width from the symbol number, or is left out: it never
+// runs into that number or into the next cell.
+bool ShowsGlyphNumber(const Cell& cell, const CatalogueLayout& layout) {
+  if (cell.symbol->firstValue == 0) return false;
+  const int unit = layout.label_unit_px;
+  const int needed = LabelWidth(std::to_string(cell.symbol->number), unit) + LabelWidth(" ", unit) +
+                     LabelWidth(std::to_string(cell.symbol->firstValue), unit);
+  return needed <= layout.cell_px - 2 * kLabelPad_px;
+}
+
+constexpr const char* kKeyLine =
+    "Under each symbol its number; in grey the original glyph number, where the library keeps one.";
+
+// "Symbols 1 to 100 of 1241, page 1 of 13".
+std::string Title(const std::vector<LibrarySymbol>& symbols, const CatalogueLayout& layout, int page) {
+  return "Symbols " + Range(symbols, layout, page) + " of " + std::to_string(symbols.size()) + ", page " +
+         std::to_string(page) + " of " + std::to_string(PageCount(symbols.size(), layout));
 }
 
 std::string Attribute(const char* name, double value) {
@@ -75,7 +95,7 @@ int PageCount(std::size_t symbols, const CatalogueLayout& layout) {
   return std::max(1, static_cast<int>((symbols + per - 1) / per));
 }
 
-std::string CataloguePageSvg(const std::vector<CatalogueSymbol>& symbols,
+std::string CataloguePageSvg(const std::vector<LibrarySymbol>& symbols,
                              const CatalogueLayout& layout, int page) {
   const std::vector<Cell> cells = CellsOfPage(symbols, layout, page);
   const int width = PageWidth(layout);
@@ -84,22 +104,19 @@ std::string CataloguePageSvg(const std::vector<CatalogueSymbol>& symbols,
   std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + size + "\" viewBox=\"0 0 " +
          std::to_string(width) + ' ' + std::to_string(height) + "\">\n";
-  const std::string title = "Symbols " + Range(symbols, layout, page, " to ") + " of " +
-                            std::to_string(symbols.size()) + ", page " + std::to_string(page) +
-                            " of " + std::to_string(PageCount(symbols.size(), layout));
+  const std::string title = Title(symbols, layout, page);
   svg += "<title>" + EscapeXml(title) + "</title>\n";
   svg += "<rect width=\"" + size + "\" fill=\"white\"/>\n";
   svg += "<g font-family=\"sans-serif\" font-size=\"" + std::to_string(kTextSize_px) + "\">\n";
   svg += "<text" + Attribute("x", layout.margin_px) + Attribute("y", layout.margin_px + 0.4 * layout.header_px) +
          " font-size=\"16\">" + EscapeXml(title) + "</text>\n";
   svg += "<text" + Attribute("x", layout.margin_px) + Attribute("y", layout.margin_px + 0.8 * layout.header_px) +
-         " fill=\"gray\">Under each symbol its number; in grey the original glyph number, where "
-         "the library keeps one.</text>\n";
+         " fill=\"gray\">" + kKeyLine + "</text>\n";
   for (const Cell& cell : cells) {
     const double baseline = cell.bottom - (layout.label_px - kTextSize_px) / 2.0 - 2;
     svg += "<text" + Attribute("x", cell.left + kLabelPad_px) + Attribute("y", baseline) + ">" +
            std::to_string(cell.symbol->number) + "</text>\n";
-    if (cell.symbol->firstValue != 0) {
+    if (ShowsGlyphNumber(cell, layout)) {
       svg += "<text" + Attribute("x", cell.right - kLabelPad_px) + Attribute("y", baseline) +
              " text-anchor=\"end\" fill=\"gray\">" + std::to_string(cell.symbol->firstValue) +
              "</text>\n";
@@ -122,18 +139,22 @@ std::string CataloguePageSvg(const std::vector<CatalogueSymbol>& symbols,
   return svg;
 }
 
-Raster CataloguePageRaster(const std::vector<CatalogueSymbol>& symbols,
+Raster CataloguePageRaster(const std::vector<LibrarySymbol>& symbols,
                            const CatalogueLayout& layout, int page) {
   const std::vector<Cell> cells = CellsOfPage(symbols, layout, page);
   Raster raster(PageWidth(layout), PageHeight(layout));
   const int unit = layout.label_unit_px;
-  DrawLabel(raster, layout.margin_px, layout.margin_px + (layout.header_px - LabelHeight(unit)) / 2,
-            Range(symbols, layout, page, "-"), unit, kInk);
+  // The title and the key line in the two halves of the band above the grid.
+  const int half = layout.header_px / 2;
+  DrawLabel(raster, layout.margin_px, layout.margin_px + (half - LabelHeight(unit)) / 2,
+            Title(symbols, layout, page), unit, kInk);
+  DrawLabel(raster, layout.margin_px, layout.margin_px + half + (half - LabelHeight(unit)) / 2, kKeyLine, unit,
+            kFaintInk);
   for (const Cell& cell : cells) {
     raster.Frame(cell.left, cell.top, cell.right - 1, cell.bottom - 1, kRule);
     const int labelTop = cell.labelTop + (layout.label_px - LabelHeight(unit)) / 2;
     DrawLabel(raster, cell.left + kLabelPad_px, labelTop, std::to_string(cell.symbol->number), unit, kInk);
-    if (cell.symbol->firstValue != 0) {
+    if (ShowsGlyphNumber(cell, layout)) {
       const std::string glyph = std::to_string(cell.symbol->firstValue);
       DrawLabel(raster, cell.right - kLabelPad_px - LabelWidth(glyph, unit), labelTop, glyph, unit,
                 kFaintInk);
@@ -143,9 +164,15 @@ Raster CataloguePageRaster(const std::vector<CatalogueSymbol>& symbols,
   return raster;
 }
 
-int WriteCatalogue(const std::vector<CatalogueSymbol>& symbols, const CatalogueLayout& layout,
+int WriteCatalogue(const std::vector<LibrarySymbol>& symbols, const CatalogueLayout& layout,
                    const std::filesystem::path& folder) {
-  std::filesystem::create_directories(folder);
+  // The folder itself is made, never missing folders above it: a mistyped
+  // path fails instead of growing a tree somewhere.
+  std::error_code error;
+  if (!std::filesystem::create_directory(folder, error) && !std::filesystem::is_directory(folder)) {
+    if (!error) error = std::make_error_code(std::errc::not_a_directory);
+    throw cli::FileError(folder.string() + ": cannot be made: " + error.message());
+  }
   const int pages = PageCount(symbols.size(), layout);
   auto name = [&](int page, const char* extension) {
     char text[32];
@@ -153,11 +180,7 @@ int WriteCatalogue(const std::vector<CatalogueSymbol>& symbols, const CatalogueL
     return folder / text;
   };
   for (int page = 1; page <= pages; ++page) {
-    const std::filesystem::path svgPath = name(page, "svg");
-    std::ofstream svg(svgPath, std::ios::binary | std::ios::trunc);
-    svg << CataloguePageSvg(symbols, layout, page);
-    svg.close();
-    if (!svg) throw std::runtime_error("cannot write " + svgPath.string());
+    cli::WriteWholeFile(name(page, "svg").string(), CataloguePageSvg(symbols, layout, page));
     WriteRasterPng(name(page, "png"), CataloguePageRaster(symbols, layout, page));
   }
   for (int page = pages + 1; std::filesystem::exists(name(page, "svg")) ||

@@ -58,4 +58,14 @@ std::vector<int> CodesOfText(std::string_view utf8) {
   return codes;
 }
 
+std::vector<std::string> CharactersOfText(std::string_view utf8) {
+  std::vector<std::string> characters;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const std::size_t start = at;
+    NextCharacter(utf8, at);
+    characters.emplace_back(utf8.substr(start, at - start));
+  }
+  return characters;
+}
+
 }  // namespace morvetha::tools

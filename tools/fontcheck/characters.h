@@ -13,4 +13,8 @@ std::string EncodeUtf8(char32_t character);
 // does not have becomes 0, and so does a byte that is not valid UTF-8.
 std::vector<int> CodesOfText(std::string_view utf8);
 
+// The same text cut into its characters' bytes, one for each code of
+// CodesOfText.
+std::vector<std::string> CharactersOfText(std::string_view utf8);
+
 }  // namespace morvetha::tools

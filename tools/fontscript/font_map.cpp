@@ -172,6 +172,9 @@ void ParseLine(std::string_view text, int lineNumber, FontMap& map) {
 
 FontMap ParseFontMap(std::string_view text) {
   FontMap map;
+  // Editors that save UTF-8 with a byte-order mark put it before line 1.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   int lineNumber = 0;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');

@@ -6,7 +6,7 @@
 // ('A', "#", 'é' in UTF-8 for the PC character's code 130). The symbol
 // number is 0 to 32767; 0 leaves the code without a symbol. A # starts a
 // comment outside quotes; blank lines and comment lines are skipped; CR LF
-// line ends are accepted.
+// line ends are accepted, and so is a UTF-8 byte-order mark at the start.
 
 #include <array>
 #include <cstdint>
