@@ -84,6 +84,19 @@ TEST(FontCheckCommand, WritesPreviewAndSvgFont) {
   EXPECT_EQ(ReadBytes(png).substr(1, 3), "PNG");
 }
 
+TEST(FontCheckCommand, WarnsOnceAboutEachCharacterOfTheTextItCannotSet) {
+  ScratchFolder folder;
+  const auto font = folder.path() / "f.fnt";
+  WriteBytes(font, kGood);
+  const auto err = folder.path() / "err.txt";
+  const std::string command = std::string(MORVETHA_FONTCHECK) + ' ' + Quoted(font) + " --text '!A A\xE2\x82\xAC\"' >/dev/null 2>" +
+                              Quoted(err);
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(ReadBytes(err),
+            "morvetha-fontcheck: warning: the font has no glyph for \"A\" (code 65) of the text\n"
+            "morvetha-fontcheck: warning: \"\xE2\x82\xAC\" of the text is not in the PC character set\n");
+}
+
 TEST(CatalogueCommand, DrawsALibraryDirectoryTypedWithoutASlash) {
   ScratchFolder library;
   morvetha::testing::WriteLibrary(library.path(), {{{0, 0}, {3, 3}}, {{1, 1}}});

@@ -169,10 +169,12 @@ int WriteCatalogue(const std::vector<LibrarySymbol>& symbols, const CatalogueLay
   // The folder itself is made, never missing folders above it: a mistyped
   // path fails instead of growing a tree somewhere.
   std::error_code error;
-  if (!std::filesystem::create_directory(folder, error) && !std::filesystem::is_directory(folder)) {
-    if (!error) error = std::make_error_code(std::errc::not_a_directory);
-    throw cli::FileError(folder.string() + ": cannot be made: " + error.message());
+  if (std::filesystem::exists(folder) && !std::filesystem::is_directory(folder)) {
+    error = std::make_error_code(std::errc::not_a_directory);
+  } else {
+    std::filesystem::create_directory(folder, error);
   }
+  if (error) throw cli::FileError(folder.string() + ": cannot be made: " + error.message());
   const int pages = PageCount(symbols.size(), layout);
   auto name = [&](int page, const char* extension) {
     char text[32];

@@ -50,8 +50,8 @@ void WarnAboutSample(const std::string& text, const std::vector<FontGlyph>& glyp
       std::fprintf(stderr, "%s: warning: \"%s\" of the text is not in the PC character set\n", kName,
                    characters[i].c_str());
     } else {
-      std::fprintf(stderr, "%s: warning: the font has no glyph for \"%s\" (%s) of the text\n", kName,
-                   characters[i].c_str(), CodeName(codes[i]).c_str());
+      std::fprintf(stderr, "%s: warning: the font has no glyph for \"%s\" (code %d) of the text\n", kName,
+                   characters[i].c_str(), codes[i]);
     }
   }
 }
