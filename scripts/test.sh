@@ -9,10 +9,11 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 morvetha_install "${MORVETHA_BUILD_PACKAGES[@]}" "${MORVETHA_TEST_PACKAGES[@]}"
 jobs=$(nproc)
 
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release -DMORVETHA_TESTS=ON -DMORVETHA_BENCH=ON
+cd "$root"
+cmake --preset release
 cmake --build "$root/build" -j "$jobs"
 
-cmake -S "$root" -B "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DMORVETHA_SANITIZE=ON -DMORVETHA_TESTS=ON -DMORVETHA_BENCH=OFF
+cmake --preset sanitize
 cmake --build "$root/build/sanitize" -j "$jobs"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -67,24 +67,4 @@ inline void WriteLibrary(const std::filesystem::path& folder, const std::vector<
   WriteBytes(folder / "HERSHEY.002", strokes);
 }
 
-// One line of the symbol table beside a library (SYMBOLS.TSV).
-struct TableLine {
-  int left = 0;
-  int right = 0;
-  std::string character = "";
-  std::string source = "test.jhf";
-};
-
-// Writes SYMBOLS.TSV for symbols 1, 2, ... into `folder`: the heading, then
-// one line per symbol with its Hershey number 0.
-inline void WriteSymbolTable(const std::filesystem::path& folder, const std::vector<TableLine>& lines) {
-  std::string table = "number\tsource\tcharacter\tname\thershey\tleft\tright\n";
-  int number = 0;
-  for (const TableLine& line : lines) {
-    table += std::to_string(++number) + '\t' + line.source + '\t' + line.character + "\t\t0\t" +
-             std::to_string(line.left) + '\t' + std::to_string(line.right) + '\n';
-  }
-  WriteBytes(folder / "SYMBOLS.TSV", table);
-}
-
 }  // namespace morvetha::testing

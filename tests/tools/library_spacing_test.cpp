@@ -5,6 +5,7 @@
 
 #include "font_bytes.h"
 #include "support/fixture_library.h"
+#include "support/fixture_table.h"
 #include "tools/fontcheck/font_glyphs.h"
 #include "tools/fontcheck/library_table.h"
 
