@@ -103,6 +103,12 @@ TEST_F(FontScriptRun, ReportsEachBadLineAndWritesNothing) {
   EXPECT_FALSE(std::filesystem::exists(font));
 }
 
+TEST_F(FontScriptRun, ABrokenIndexFileIsNamed) {
+  WriteBytes(library.path() / "HERSHEY.001", "1 0 1\r\n\r\n");
+  EXPECT_EQ(Run({Map("33 1\n"), library.Directory(), font}), 1);
+  EXPECT_EQ(err.str(), library.Directory() + "HERSHEY.001: Input past end of file; " + font + " not written\n");
+}
+
 TEST_F(FontScriptRun, WarnsThatAFontOfNoCodeHoldsNothing) {
   const std::pair<const char*, const char*> cases[] = {
       {"# nothing yet\n", "the font holds nothing: the map gives no code a symbol"},

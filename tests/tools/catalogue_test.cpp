@@ -8,7 +8,9 @@
 #include "host/png/png_file.h"
 #include "raster_art.h"
 #include "support/fixture_library.h"
+#include "support/fixture_table.h"
 #include "tools/fontcheck/library_symbols.h"
+#include "tools/drawing/label_font.h"
 #include "tools/drawing/png_file.h"
 
 namespace morvetha::tools {
@@ -237,6 +239,51 @@ TEST(CataloguePages, RasterPageDrawsStrokesAndNumbers) {
             "..::::::::::::::::::::::::::::::::::::::::::::::::::::::::..........................................................\n"
             "....................................................................................................................\n"
             "....................................................................................................................\n");
+}
+
+TEST(CataloguePages, ShowEachSymbolsCharacterAndSourceFromTheLibrarysTable) {
+  ScratchFolder folder;
+  WriteFixture(folder.path());
+  morvetha::testing::WriteSymbolTable(
+      folder.path(), {{-3, 3, "A", "rowmans.jhf"}, {-1, 1, "\xC3\xA9", "compose"}, {-5, 5, "\xE2\x82\xAC", "x.svg"}});
+  const LibraryTable table = ReadLibraryTable(folder.Directory());
+  ASSERT_EQ(table.problem, "");
+  const std::vector<LibrarySymbol> symbols = FixtureSymbols();
+  CatalogueLayout layout = TinyLayout();
+  layout.columns = 3;
+
+  const std::string svg = CataloguePageSvg(symbols, layout, 1, &table);
+  EXPECT_NE(svg.find("At the top left the character it draws.</text>"), std::string::npos);
+  EXPECT_NE(svg.find("<text x=\"6\" y=\"50\" fill=\"gray\">A</text>"), std::string::npos) << svg;
+  EXPECT_NE(svg.find("fill=\"gray\">\xC3\xA9</text>"), std::string::npos) << svg;
+  EXPECT_EQ(svg.find("\xE2\x82\xAC"), std::string::npos) << "a character the PC set lacks is left out";
+  EXPECT_NE(svg.find("<g id=\"symbol-1\">\n<title>rowmans.jhf</title>\n"), std::string::npos) << svg;
+
+  // The raster: the character in faint ink at the cell's top left, just
+  // where the picture without the table has paper.
+  const Raster with = CataloguePageRaster(symbols, layout, 1, &table);
+  const Raster without = CataloguePageRaster(symbols, layout, 1);
+  const auto changedInCellCorner = [&](int cell) {
+    int changed = 0;
+    for (int y = 0; y < with.height(); ++y) {
+      for (int x = 0; x < with.width(); ++x) {
+        if (with.At(x, y) == without.At(x, y)) continue;
+        const bool header = y < layout.margin_px + layout.header_px;
+        const int left = layout.margin_px + cell * layout.cell_px + 4;
+        const bool corner = x >= left && x < left + kLabelCellWidth && y >= layout.margin_px + layout.header_px + 4 &&
+                            y < layout.margin_px + layout.header_px + 4 + kLabelCellHeight;
+        EXPECT_TRUE(header || corner || x < left - 4 || x >= left - 4 + layout.cell_px) << x << ", " << y;
+        if (corner) {
+          EXPECT_EQ(with.At(x, y), kFaintInk);
+          ++changed;
+        }
+      }
+    }
+    return changed;
+  };
+  EXPECT_GT(changedInCellCorner(0), 0);
+  EXPECT_GT(changedInCellCorner(1), 0);
+  EXPECT_EQ(changedInCellCorner(2), 0);
 }
 
 TEST(CataloguePages, WritesEveryPageAsSvgAndPngAndDropsStalePages) {

@@ -9,6 +9,8 @@
 #include "tools/drawing/label_font.h"
 #include "tools/drawing/png_file.h"
 #include "tools/drawing/svg_text.h"
+#include "tools/fontcheck/characters.h"
+#include "tools/fontcheck/font_file_check.h"
 #include "tools/command_line/whole_file.h"
 
 namespace morvetha::tools {
@@ -31,10 +33,20 @@ struct Cell {
   int labelTop;                  // the top of the label band
   Placement placement;
   std::vector<Stroke> strokes;
+  const TableSymbol* entry;  // its line of the library's table, or nullptr
+  std::string character;     // the PC code of the character it draws, or empty
 };
 
-std::vector<Cell> CellsOfPage(const std::vector<LibrarySymbol>& symbols,
-                              const CatalogueLayout& layout, int page) {
+// The character a symbol draws as the one PC code that shows it, or empty.
+std::string PcCharacter(const TableSymbol* entry) {
+  if (entry == nullptr || entry->character.empty()) return "";
+  const std::vector<int> codes = CodesOfText(entry->character);
+  if (codes.size() != 1 || codes[0] <= ' ' || codes[0] == 255) return "";
+  return std::string(1, static_cast<char>(codes[0]));
+}
+
+std::vector<Cell> CellsOfPage(const std::vector<LibrarySymbol>& symbols, const CatalogueLayout& layout, int page,
+                              const LibraryTable* table) {
   if (page < 1 || page > PageCount(symbols.size(), layout)) {
     throw std::out_of_range("no catalogue page " + std::to_string(page));
   }
@@ -47,7 +59,9 @@ std::vector<Cell> CellsOfPage(const std::vector<LibrarySymbol>& symbols,
     const int top = layout.margin_px + layout.header_px +
                     (slot / layout.columns) * (layout.cell_px + layout.label_px);
     Cell cell{&symbols[i], left, top, left + layout.cell_px, top + layout.cell_px + layout.label_px,
-              top + layout.cell_px, {}, SplitStrokes(symbols[i].pairs)};
+              top + layout.cell_px, {}, SplitStrokes(symbols[i].pairs),
+              table != nullptr ? table->Find(symbols[i].number) : nullptr, {}};
+    cell.character = PcCharacter(cell.entry);
     const Box box{static_cast<double>(left + layout.inset_px), static_cast<double>(top + layout.inset_px),
                   static_cast<double>(layout.cell_px - 2 * layout.inset_px),
                   static_cast<double>(layout.cell_px - 2 * layout.inset_px)};
@@ -77,6 +91,11 @@ bool ShowsGlyphNumber(const Cell& cell, const CatalogueLayout& layout) {
 
 constexpr const char* kKeyLine =
     "Under each symbol its number; in grey the original glyph number, where the library keeps one.";
+constexpr const char* kCharacterKey = " At the top left the character it draws.";
+
+std::string KeyLine(const LibraryTable* table) {
+  return std::string(kKeyLine) + (table != nullptr && !table->symbols.empty() ? kCharacterKey : "");
+}
 
 // "Symbols 1 to 100 of 1241, page 1 of 13".
 std::string Title(const std::vector<LibrarySymbol>& symbols, const CatalogueLayout& layout, int page) {
@@ -95,9 +114,9 @@ int PageCount(std::size_t symbols, const CatalogueLayout& layout) {
   return std::max(1, static_cast<int>((symbols + per - 1) / per));
 }
 
-std::string CataloguePageSvg(const std::vector<LibrarySymbol>& symbols,
-                             const CatalogueLayout& layout, int page) {
-  const std::vector<Cell> cells = CellsOfPage(symbols, layout, page);
+std::string CataloguePageSvg(const std::vector<LibrarySymbol>& symbols, const CatalogueLayout& layout, int page,
+                             const LibraryTable* table) {
+  const std::vector<Cell> cells = CellsOfPage(symbols, layout, page, table);
   const int width = PageWidth(layout);
   const int height = PageHeight(layout);
   const std::string size = std::to_string(width) + "\" height=\"" + std::to_string(height);
@@ -111,7 +130,7 @@ std::string CataloguePageSvg(const std::vector<LibrarySymbol>& symbols,
   svg += "<text" + Attribute("x", layout.margin_px) + Attribute("y", layout.margin_px + 0.4 * layout.header_px) +
          " font-size=\"16\">" + EscapeXml(title) + "</text>\n";
   svg += "<text" + Attribute("x", layout.margin_px) + Attribute("y", layout.margin_px + 0.8 * layout.header_px) +
-         " fill=\"gray\">" + kKeyLine + "</text>\n";
+         " fill=\"gray\">" + KeyLine(table) + "</text>\n";
   for (const Cell& cell : cells) {
     const double baseline = cell.bottom - (layout.label_px - kTextSize_px) / 2.0 - 2;
     svg += "<text" + Attribute("x", cell.left + kLabelPad_px) + Attribute("y", baseline) + ">" +
@@ -119,6 +138,11 @@ std::string CataloguePageSvg(const std::vector<LibrarySymbol>& symbols,
     if (ShowsGlyphNumber(cell, layout)) {
       svg += "<text" + Attribute("x", cell.right - kLabelPad_px) + Attribute("y", baseline) +
              " text-anchor=\"end\" fill=\"gray\">" + std::to_string(cell.symbol->firstValue) +
+             "</text>\n";
+    }
+    if (!cell.character.empty()) {
+      svg += "<text" + Attribute("x", cell.left + kLabelPad_px) + Attribute("y", cell.top + kLabelPad_px + kTextSize_px) +
+             " fill=\"gray\">" + EscapeXml(CodeCharacter(static_cast<unsigned char>(cell.character[0]))) +
              "</text>\n";
     }
   }
@@ -132,6 +156,10 @@ std::string CataloguePageSvg(const std::vector<LibrarySymbol>& symbols,
          "\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n";
   for (const Cell& cell : cells) {
     svg += "<g id=\"symbol-" + std::to_string(cell.symbol->number) + "\">\n";
+    if (cell.entry != nullptr) {
+      svg += "<title>" + EscapeXml(cell.entry->source + (cell.entry->name.empty() ? "" : " " + cell.entry->name)) +
+             "</title>\n";
+    }
     AppendSvgStrokes(svg, cell.strokes, cell.placement);
     svg += "</g>\n";
   }
@@ -139,17 +167,17 @@ std::string CataloguePageSvg(const std::vector<LibrarySymbol>& symbols,
   return svg;
 }
 
-Raster CataloguePageRaster(const std::vector<LibrarySymbol>& symbols,
-                           const CatalogueLayout& layout, int page) {
-  const std::vector<Cell> cells = CellsOfPage(symbols, layout, page);
+Raster CataloguePageRaster(const std::vector<LibrarySymbol>& symbols, const CatalogueLayout& layout, int page,
+                           const LibraryTable* table) {
+  const std::vector<Cell> cells = CellsOfPage(symbols, layout, page, table);
   Raster raster(PageWidth(layout), PageHeight(layout));
   const int unit = layout.label_unit_px;
   // The title and the key line in the two halves of the band above the grid.
   const int half = layout.header_px / 2;
   DrawLabel(raster, layout.margin_px, layout.margin_px + (half - LabelHeight(unit)) / 2,
             Title(symbols, layout, page), unit, kInk);
-  DrawLabel(raster, layout.margin_px, layout.margin_px + half + (half - LabelHeight(unit)) / 2, kKeyLine, unit,
-            kFaintInk);
+  DrawLabel(raster, layout.margin_px, layout.margin_px + half + (half - LabelHeight(unit)) / 2, KeyLine(table),
+            unit, kFaintInk);
   for (const Cell& cell : cells) {
     raster.Frame(cell.left, cell.top, cell.right - 1, cell.bottom - 1, kRule);
     const int labelTop = cell.labelTop + (layout.label_px - LabelHeight(unit)) / 2;
@@ -159,13 +187,16 @@ Raster CataloguePageRaster(const std::vector<LibrarySymbol>& symbols,
       DrawLabel(raster, cell.right - kLabelPad_px - LabelWidth(glyph, unit), labelTop, glyph, unit,
                 kFaintInk);
     }
+    if (!cell.character.empty()) {
+      DrawLabel(raster, cell.left + kLabelPad_px, cell.top + kLabelPad_px, cell.character, unit, kFaintInk);
+    }
     DrawRasterStrokes(raster, cell.strokes, cell.placement, layout.pen_px, kInk);
   }
   return raster;
 }
 
 int WriteCatalogue(const std::vector<LibrarySymbol>& symbols, const CatalogueLayout& layout,
-                   const std::filesystem::path& folder) {
+                   const std::filesystem::path& folder, const LibraryTable* table) {
   // The folder itself is made, never missing folders above it: a mistyped
   // path fails instead of growing a tree somewhere.
   std::error_code error;
@@ -182,8 +213,8 @@ int WriteCatalogue(const std::vector<LibrarySymbol>& symbols, const CatalogueLay
     return folder / text;
   };
   for (int page = 1; page <= pages; ++page) {
-    cli::WriteWholeFile(name(page, "svg").string(), CataloguePageSvg(symbols, layout, page));
-    WriteRasterPng(name(page, "png"), CataloguePageRaster(symbols, layout, page));
+    cli::WriteWholeFile(name(page, "svg").string(), CataloguePageSvg(symbols, layout, page, table));
+    WriteRasterPng(name(page, "png"), CataloguePageRaster(symbols, layout, page, table));
   }
   for (int page = pages + 1; std::filesystem::exists(name(page, "svg")) ||
                              std::filesystem::exists(name(page, "png"));

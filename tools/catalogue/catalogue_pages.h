@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tools/fontcheck/library_symbols.h"
+#include "tools/fontcheck/library_table.h"
 #include "tools/drawing/raster.h"
 
 namespace morvetha::tools {
@@ -31,16 +32,18 @@ struct CatalogueLayout {
 
 int PageCount(std::size_t symbols, const CatalogueLayout& layout);
 
-std::string CataloguePageSvg(const std::vector<LibrarySymbol>& symbols,
-                             const CatalogueLayout& layout, int page);
-Raster CataloguePageRaster(const std::vector<LibrarySymbol>& symbols,
-                           const CatalogueLayout& layout, int page);
+// With the library's table, each cell also shows the character its symbol
+// draws (where the PC character set has it) and the SVG names its source.
+std::string CataloguePageSvg(const std::vector<LibrarySymbol>& symbols, const CatalogueLayout& layout, int page,
+                             const LibraryTable* table = nullptr);
+Raster CataloguePageRaster(const std::vector<LibrarySymbol>& symbols, const CatalogueLayout& layout, int page,
+                           const LibraryTable* table = nullptr);
 
 // Writes catalogue-001.svg and catalogue-001.png, ... into `folder` (made if
 // missing, but not the folders above it) and removes pages of an earlier,
 // longer catalogue there. Returns the number of pages. Throws
 // cli::FileError naming the path that is wrong.
 int WriteCatalogue(const std::vector<LibrarySymbol>& symbols, const CatalogueLayout& layout,
-                   const std::filesystem::path& folder);
+                   const std::filesystem::path& folder, const LibraryTable* table = nullptr);
 
 }  // namespace morvetha::tools

@@ -64,7 +64,9 @@ int main(int argc, char** argv) {
     } catch (const morvetha::PlatformError& failure) {
       throw cli::FileError(library + "HERSHEY.001: " + failure.what());
     }
-    const int pages = WriteCatalogue(symbols, layout, output);
+    // A library without its table (an older one) is drawn without characters.
+    const LibraryTable table = ReadLibraryTable(library);
+    const int pages = WriteCatalogue(symbols, layout, output, table.problem.empty() ? &table : nullptr);
     std::printf("%zu symbols on %d pages in %s\n", symbols.size(), pages, output.c_str());
     return 0;
   } catch (const std::exception& error) {

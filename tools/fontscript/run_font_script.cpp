@@ -1,6 +1,7 @@
 #include "tools/fontscript/run_font_script.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -70,7 +71,10 @@ int RunFontScript(std::span<const std::string_view> arguments, std::ostream& out
   try {
     script = std::make_unique<FontScript>(LibraryPrefix(libraryFolder));
   } catch (const PlatformError& failure) {
-    err << "the library in " << libraryFolder << ": " << failure.what() << "; " << output << " not written\n";
+    // Once the index file is there, what fails is what it holds.
+    const std::string index = LibraryPrefix(libraryFolder) + "HERSHEY.001";
+    err << (std::filesystem::is_regular_file(index) ? index : "the library in " + libraryFolder) << ": "
+        << failure.what() << "; " << output << " not written\n";
     return 1;
   }
   FontScriptResult result;
