@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <system_error>
 
 namespace morvetha::cli {
 
@@ -42,7 +43,8 @@ std::string ReadWholeFile(const std::string& path) { return ReadFile(path, std::
 void CheckReadable(const std::string& path) { ReadFile(path, 1); }
 
 void WriteWholeFile(const std::string& path, std::string_view bytes) {
-  if (std::filesystem::is_directory(path)) Fail(path, false, EISDIR);
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored)) Fail(path, false, EISDIR);
   const std::filesystem::path target(path);
   std::string temporary =
       (target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path()) / ".morvetha-XXXXXX";
