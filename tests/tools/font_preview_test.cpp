@@ -204,6 +204,22 @@ TEST(FontPreview, SampleBreaksBetweenWords) {
   EXPECT_EQ(sample.find("points=\"31,"), std::string::npos) << sample;
 }
 
+TEST(FontPreview, SampleSitsOnTheFontsFixedEmWhateverTheFontHolds) {
+  // Code 33: a capital's stem from its foot to its top; code 34 empty, or
+  // a symbol far taller than any letter.
+  const std::vector<Pair> stem{{0, -9}, {0, 12}};
+  const auto sampleOf = [](const std::vector<std::vector<Pair>>& codes) {
+    const std::string svg = FontPreviewSvg(GlyphsOf(CheckFontFile(Bytes(FontFile(FontWords(codes))))),
+                                           CodesOfText("!"), TinyLayout(), "f");
+    return svg.substr(svg.find("<g id=\"sample\">"));
+  };
+  const std::string plain = sampleOf({stem, {}});
+  EXPECT_EQ(plain, sampleOf({stem, {{0, -40}, {0, 60}}}));
+  // The line starts under the cells' row (at 2 + 28 + 2 px): the foot on
+  // the baseline 25 units down, the top 21 units above it.
+  EXPECT_NE(plain.find("<polyline points=\"5,57 5,36\"/>"), std::string::npos) << plain;
+}
+
 TEST(Characters, TextBecomesPcCodes) {
   EXPECT_EQ(CodesOfText("A\xC3\xA9\xE2\x96\x91\xE2\x82\xAC"), (std::vector<int>{65, 130, 176, 0}));
   EXPECT_EQ(CodesOfText("\xFF" "a"), (std::vector<int>{0, 97}));
