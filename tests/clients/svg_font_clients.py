@@ -25,6 +25,8 @@ FIRST_CODE = 33
 # (y = 12), 14 units apart; and a symbol far taller than any letter.
 CAPITAL_H = [(-7, 12), (-7, -9), PEN_UP, (7, 12), (7, -9), PEN_UP, (-7, 2), (7, 2)]
 TALL = [(0, -40), (0, 60)]
+# An L: which way up it is set shows in where its foot goes.
+CAPITAL_L = [(-6, 12), (-6, -9), (6, -9)]
 CAP_HEIGHT_EM = 21 / 32
 SIZE_PX = 10.0
 BASELINE_Y = 30.0
@@ -92,9 +94,14 @@ class Scratch(unittest.TestCase):
         result = subprocess.run(["/usr/bin/python3", "hershey.py", "--fontface=other", "--otherfont=" + svg_font,
                                  document], cwd=EXTENSIONS, check=True, capture_output=True)
         root = inkex.load_svg(result.stdout).getroot()
-        paths = [p for p in root.iter("{http://www.w3.org/2000/svg}path")]
-        self.assertEqual(len(paths), len(text.replace(" ", "")), result.stdout)
-        return [p.bounding_box(p.getparent().composed_transform()) for p in paths]
+        self.paths = [p for p in root.iter("{http://www.w3.org/2000/svg}path")]
+        self.assertEqual(len(self.paths), len(text.replace(" ", "")), result.stdout)
+        return [p.bounding_box(p.getparent().composed_transform()) for p in self.paths]
+
+    def points(self, path):
+        """The path's points in the document's units."""
+        transform = path.getparent().composed_transform() @ path.transform
+        return [(x, y) for x, y in path.path.transform(transform).end_points]
 
 
 class HersheyText(Scratch):
@@ -116,6 +123,15 @@ class HersheyText(Scratch):
         self.assertAlmostEqual(second.left - first.left, 22 * SIZE_PX / 32)
         # The stem 4 units in from the symbol's left bound.
         self.assertAlmostEqual(first.left, 10 + 4 * SIZE_PX / 32)
+
+
+    def test_sets_the_glyphs_the_right_way_up(self):
+        (box,) = self.hershey_text(self.export({76: CAPITAL_L}, "upright"), "L")
+        stem_top, corner, foot_end = self.points(self.paths[0])
+        self.assertAlmostEqual(corner[1], BASELINE_Y)
+        self.assertAlmostEqual(foot_end[1], BASELINE_Y)
+        self.assertLess(stem_top[1], BASELINE_Y)
+        self.assertGreater(foot_end[0], corner[0])
 
 
 class FontForge(Scratch):
