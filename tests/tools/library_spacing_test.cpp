@@ -78,7 +78,10 @@ std::string LibraryFolder(const ScratchFolder& folder, bool withTable) {
   // The stroke file ends before symbol 5's last pair.
   std::string strokes = morvetha::testing::ReadBytes(folder.path() / "HERSHEY.002");
   WriteBytes(folder.path() / "HERSHEY.002", strokes.substr(0, strokes.size() - 4));
-  if (withTable) WriteSymbolTable(folder.path(), {{-5, 9, ""}, {-2, 2, ""}, {-6, 10, ""}, {-8, 8, ""}, {-4, 4, ""}});
+  if (withTable) {
+    WriteSymbolTable(folder.path(),
+                     {{-5, 9, "", "a.jhf"}, {-2, 2, "", "a.jhf"}, {-6, 10, "", "a.jhf"}, {-8, 8, "", "b.jhf"}, {-4, 4, "", "c.jhf"}});
+  }
   return folder.Directory();
 }
 
@@ -97,17 +100,24 @@ TEST(SymbolMatch, FindsTheLowestSymbolWithTheSamePairsAsTheStrokeReaderReadsThem
   for (const auto& [pairs, number] : cases) EXPECT_EQ(matcher.Match(pairs), number) << pairs.size();
 }
 
-std::vector<FontGlyph> SpacedGlyphs(bool withTable) {
+// A font spaced by the fixture library: codes 33 to 36 are symbol 1's bar,
+// symbol 2's dot, a stroke of no symbol and an empty code.
+struct SpacedFont {
+  SpacingLibrary library;
+  std::vector<FontGlyph> glyphs;
+};
+
+SpacedFont Spaced(bool withTable) {
   ScratchFolder folder;
-  const SpacingLibrary library = LoadSpacingLibrary(LibraryFolder(folder, withTable));
-  // Codes 33 to 36: symbol 1's bar, symbol 2's dot, a stroke of no symbol,
-  // an empty code.
+  SpacedFont font{LoadSpacingLibrary(LibraryFolder(folder, withTable)), {}};
   const std::vector<std::vector<Pair>> codes{{{0, 0}, {4, 0}}, {{1, 1}}, {{0, 0}, {3, 3}}, {}};
-  return GlyphsOf(CheckFontFile(Bytes(FontFile(FontWords(codes)))), &library);
+  font.glyphs = GlyphsOf(CheckFontFile(Bytes(FontFile(FontWords(codes)))), &font.library);
+  return font;
 }
 
 TEST(GlyphSpacing, TakesAMatchedSymbolsOwnBoundsAndTheStrokesOtherwise) {
-  const std::vector<FontGlyph> glyphs = SpacedGlyphs(true);
+  const SpacedFont font = Spaced(true);
+  const std::vector<FontGlyph>& glyphs = font.glyphs;
   ASSERT_EQ(glyphs.size(), 4u);
   const std::pair<int, int> expected[] = {{-5, 14}, {-2, 4}, {-kGlyphMargin, 3 + 2 * kGlyphMargin}, {-8, 16}};
   for (std::size_t i = 0; i < glyphs.size(); ++i) {
@@ -115,13 +125,14 @@ TEST(GlyphSpacing, TakesAMatchedSymbolsOwnBoundsAndTheStrokesOtherwise) {
     EXPECT_EQ(glyphs[i].advance, expected[i].second) << glyphs[i].code;
     EXPECT_EQ(glyphs[i].baseline, kBaselineY);
   }
+  EXPECT_EQ(SourcesOf(glyphs, font.library), (std::vector<std::string>{"a.jhf", "b.jhf"}));
   EXPECT_EQ(glyphs[0].symbol, 1);
   EXPECT_EQ(glyphs[2].symbol, 0);
   EXPECT_EQ(glyphs[3].symbol, 4);
 }
 
 TEST(GlyphSpacing, WithoutATableEveryGlyphIsSpacedByItsStrokes) {
-  const std::vector<FontGlyph> spaced = SpacedGlyphs(false);
+  const std::vector<FontGlyph> spaced = Spaced(false).glyphs;
   const std::vector<FontGlyph> plain =
       GlyphsOf(CheckFontFile(Bytes(FontFile(FontWords({{{0, 0}, {4, 0}}, {{1, 1}}, {{0, 0}, {3, 3}}, {}})))));
   ASSERT_EQ(spaced.size(), plain.size());

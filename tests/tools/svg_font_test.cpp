@@ -56,7 +56,8 @@ TEST(SvgFont, WritesOneGlyphPerSavedCode) {
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
             "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\">\n"
             "<metadata>\n"
-            "Font Test &amp; Co, made with morvetha-fontcheck from symbols of the Hershey Fonts.\n"
+            "Font Test &amp; Co, made with morvetha-fontcheck from a library of stroke symbols.\n"
+            "Its symbols from the Hershey Fonts come with this acknowledgement:\n"
             "The Hershey Fonts were originally created by Dr. A. V. Hershey while working at the\n"
             "U. S. National Bureau of Standards.\n"
             "The format of the Font data in this distribution was originally created by\n"
@@ -132,6 +133,14 @@ TEST(SvgFont, EachGlyphPathHoldsExactlyTheFilesStrokes) {
     EXPECT_EQ(StrokesOfPath(paths.at(std::string(GlyphName(glyph.code))), glyph.left, glyph.baseline), expected)
         << "code " << glyph.code;
   }
+}
+
+TEST(SvgFont, MetadataNamesTheGlyphsSources) {
+  const std::string svg = SvgFont(FixtureGlyphs(), "F", {"rowmans.jhf", "a&b.svg"});
+  EXPECT_NE(svg.find("Its glyphs come from rowmans.jhf, a&amp;b.svg.\nIts symbols from the Hershey Fonts"),
+            std::string::npos)
+      << svg;
+  EXPECT_EQ(SvgFont(FixtureGlyphs(), "F").find("Its glyphs come from"), std::string::npos);
 }
 
 TEST(SvgFont, FontIdIsAValidXmlId) {

@@ -1,5 +1,7 @@
 #include "tools/fontcheck/font_glyphs.h"
 
+#include <algorithm>
+
 namespace morvetha::tools {
 
 SpacingLibrary LoadSpacingLibrary(const std::string& directory) {
@@ -25,6 +27,17 @@ std::vector<FontGlyph> GlyphsOf(const FontFileReport& report, const SpacingLibra
     glyphs.push_back(std::move(glyph));
   }
   return glyphs;
+}
+
+std::vector<std::string> SourcesOf(const std::vector<FontGlyph>& glyphs, const SpacingLibrary& library) {
+  std::vector<std::string> sources;
+  for (const FontGlyph& glyph : glyphs) {
+    const TableSymbol* own = library.table.Find(glyph.symbol);
+    if (own != nullptr && std::find(sources.begin(), sources.end(), own->source) == sources.end()) {
+      sources.push_back(own->source);
+    }
+  }
+  return sources;
 }
 
 const FontGlyph* FindGlyph(const std::vector<FontGlyph>& glyphs, int code) {

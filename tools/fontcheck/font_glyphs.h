@@ -59,6 +59,10 @@ SpacingLibrary LoadSpacingLibrary(const std::string& directory);
 // symbol and bounds, and from the strokes otherwise.
 std::vector<FontGlyph> GlyphsOf(const FontFileReport& report, const SpacingLibrary* library = nullptr);
 
+// The files the glyphs' symbols came from, as the library's table names
+// them, each once, in the order of the codes that first use them.
+std::vector<std::string> SourcesOf(const std::vector<FontGlyph>& glyphs, const SpacingLibrary& library);
+
 // The glyph of `code`, or nullptr when the font has none.
 const FontGlyph* FindGlyph(const std::vector<FontGlyph>& glyphs, int code);
 

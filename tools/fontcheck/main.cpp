@@ -106,7 +106,8 @@ int main(int argc, char** argv) {
     if (const auto png = line.Value("--png")) WriteRasterPng(*png, FontPreviewRaster(glyphs, sample, layout));
     if (const auto svgFont = line.Value("--svg-font")) {
       const std::string family = line.Value("--family").value_or(std::filesystem::path(font).stem().string());
-      cli::WriteWholeFile(*svgFont, SvgFont(glyphs, family));
+      const std::vector<std::string> sources = library != nullptr ? SourcesOf(glyphs, *library) : std::vector<std::string>{};
+      cli::WriteWholeFile(*svgFont, SvgFont(glyphs, family, sources));
     }
     return report.Passed() ? 0 : 1;
   } catch (const std::exception& error) {

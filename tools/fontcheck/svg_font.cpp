@@ -43,13 +43,20 @@ std::string GlyphPath(const FontGlyph& glyph) {
   return d;
 }
 
-std::string SvgFont(const std::vector<FontGlyph>& glyphs, const std::string& family) {
+std::string SvgFont(const std::vector<FontGlyph>& glyphs, const std::string& family,
+                    const std::vector<std::string>& sources) {
   const std::string name = EscapeXml(family);
   const std::string blank = Number(kBlankAdvance);
   std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\">\n";
-  svg += "<metadata>\nFont " + name + ", made with morvetha-fontcheck from symbols of the Hershey Fonts.\n" +
-         kAcknowledgement + "</metadata>\n";
+  svg += "<metadata>\nFont " + name + ", made with morvetha-fontcheck from a library of stroke symbols.\n";
+  if (!sources.empty()) {
+    svg += "Its glyphs come from";
+    for (std::size_t i = 0; i < sources.size(); ++i) svg += (i == 0 ? " " : ", ") + EscapeXml(sources[i]);
+    svg += ".\n";
+  }
+  svg += std::string("Its symbols from the Hershey Fonts come with this acknowledgement:\n") + kAcknowledgement +
+         "</metadata>\n";
   svg += "<defs>\n<font id=\"" + XmlId(family) + "\" horiz-adv-x=\"" + blank + "\">\n";
   svg += "<font-face font-family=\"" + name + "\" units-per-em=\"" + Number(kUnitsPerEm) + "\" ascent=\"" +
          Number(kAscent) + "\" descent=\"" + Number(kDescent) + "\" cap-height=\"" + Number(kCapHeight) +

@@ -17,7 +17,9 @@
 
 namespace morvetha::tools {
 
-std::string SvgFont(const std::vector<FontGlyph>& glyphs, const std::string& family);
+// `sources`, where known, names the files the glyphs came from.
+std::string SvgFont(const std::vector<FontGlyph>& glyphs, const std::string& family,
+                    const std::vector<std::string>& sources = {});
 
 // The path data of one glyph, moved as in the font.
 std::string GlyphPath(const FontGlyph& glyph);
