@@ -2,7 +2,7 @@
 read them: Inkscape's Hershey Text sets lines with the font, FontForge opens
 it, xmllint reads every SVG.
 
-usage: svg_font_clients.py FONTCHECK CATALOGUE   (run by CTest)
+usage: svg_font_clients.py FONTCHECK CATALOGUE FONTSCRIPT LIBRARY MAP   (run by CTest)
 """
 
 import os
@@ -17,7 +17,8 @@ sys.path.insert(0, EXTENSIONS)
 import inkex  # noqa: E402  (Inkscape's own, from its extensions folder)
 import fontforge  # noqa: E402
 
-FONTCHECK = CATALOGUE = None
+FONTCHECK = CATALOGUE = FONTSCRIPT = LIBRARY = SIMPLEX_MAP = None
+INKSCAPE_SANS = os.path.join(EXTENSIONS, "svg_fonts", "HersheySans1.svg")
 PEN_UP = (-64, 0)
 FIRST_CODE = 33
 
@@ -125,6 +126,31 @@ class HersheyText(Scratch):
         self.assertAlmostEqual(first.left, 10 + 4 * SIZE_PX / 32)
 
 
+    def test_simplex_sets_as_inkscapes_own_hershey_sans(self):
+        # The simplex map's font from the bundled library, spaced by its
+        # table, beside Inkscape's Hershey Sans 1-stroke (1000 units to the
+        # em, the Hershey units scaled by 31.5).
+        font = self.path("SIMPLEX.FNT")
+        subprocess.run([FONTSCRIPT, SIMPLEX_MAP, LIBRARY, font], check=True, stdout=subprocess.DEVNULL)
+        os.makedirs(self.path("simplex"))
+        ours = self.path("simplex", "simplex.svg")
+        subprocess.run([FONTCHECK, font, "--library", LIBRARY, "--svg-font", ours], check=True,
+                       stdout=subprocess.DEVNULL)
+        text = "H1gA1"
+        our_boxes = self.hershey_text(ours, text)
+        their_boxes = self.hershey_text(INKSCAPE_SANS, text)
+        tolerance = 0.03 * SIZE_PX
+        for i, character in enumerate(text):
+            mine, theirs = our_boxes[i], their_boxes[i]
+            with self.subTest(character=character):
+                self.assertAlmostEqual(mine.top, theirs.top, delta=tolerance)
+                self.assertAlmostEqual(mine.bottom, theirs.bottom, delta=tolerance)
+                self.assertAlmostEqual(mine.width, theirs.width, delta=tolerance)
+                if i > 0:  # the advance of the character before
+                    self.assertAlmostEqual(mine.left - our_boxes[i - 1].left,
+                                           theirs.left - their_boxes[i - 1].left, delta=tolerance)
+        self.assertAlmostEqual(our_boxes[0].bottom, BASELINE_Y)
+
     def test_sets_the_glyphs_the_right_way_up(self):
         (box,) = self.hershey_text(self.export({76: CAPITAL_L}, "upright"), "L")
         stem_top, corner, foot_end = self.points(self.paths[0])
@@ -174,5 +200,5 @@ class Xmllint(Scratch):
 
 
 if __name__ == "__main__":
-    FONTCHECK, CATALOGUE = sys.argv[1], sys.argv[2]
+    FONTCHECK, CATALOGUE, FONTSCRIPT, LIBRARY, SIMPLEX_MAP = sys.argv[1:6]
     unittest.main(argv=sys.argv[:1], verbosity=2)
