@@ -26,3 +26,9 @@ MORVETHA_BUILD_PACKAGES=(cmake g++ make libsdl2-dev zlib1g-dev libpng-dev
 MORVETHA_TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev xvfb xdotool x11-apps
   libxml2-utils clang libclang-rt-14-dev file
   inkscape python3-lxml python3-cssselect python3-numpy python3-fontforge)
+# The web page: Debian's emscripten (which needs Debian's acorn), and the
+# browser and node that its tests drive it with. npm comes with some nodes;
+# Debian's node needs Debian's npm beside it.
+MORVETHA_WEB_PACKAGES=(emscripten node-acorn python3)
+MORVETHA_WEB_TEST_PACKAGES=(chromium nodejs)
+command -v npm >/dev/null 2>&1 || MORVETHA_WEB_TEST_PACKAGES+=(npm)
