@@ -1,0 +1,216 @@
+#include "tools/plot/stroke_order.h"
+
+#include <algorithm>
+
+#include "tools/plot/point_grid.h"
+
+namespace morvetha::tools {
+namespace {
+
+constexpr int kNeighbourCount = 10;
+constexpr int kLongestMovedRun = 3;  // strokes an or-opt move carries
+constexpr double kLeastGain = 1e-6;  // plotter units; smaller gains are rounding
+
+// The pen's route as a sequence of nodes: node 0 is the start, nodes
+// 1 + 2s and 2 + 2s the first and last point of stroke s. The sequence
+// begins with node 0; then each stroke's entry and exit follow each other,
+// so an odd position holds an entry and an even one an exit (or the start).
+class Tour {
+ public:
+  Tour(const std::vector<Polyline>& strokes, PlotPoint start) {
+    points_.push_back(start);
+    for (const Polyline& stroke : strokes) {
+      points_.push_back(stroke.front());
+      points_.push_back(stroke.back());
+    }
+    pos_.assign(points_.size(), 0);
+  }
+
+  const std::vector<PlotPoint>& points() const { return points_; }
+  int Last() const { return static_cast<int>(sequence_.size()) - 1; }
+  int At(int position) const { return sequence_[position]; }
+  int Position(int node) const { return pos_[node]; }
+  double Gap(int a, int b) const { return Distance(points_[a], points_[b]); }
+  static int Partner(int node) { return ((node - 1) ^ 1) + 1; }
+
+  void Append(int node) {
+    pos_[node] = static_cast<int>(sequence_.size());
+    sequence_.push_back(node);
+  }
+  // Reverses positions from..to, both included.
+  void Reverse(int from, int to) {
+    std::reverse(sequence_.begin() + from, sequence_.begin() + to + 1);
+    Renumber(from, to);
+  }
+  // Moves positions first..last to just after position `after`, outside them.
+  void Move(int first, int last, int after) {
+    if (after > last) {
+      std::rotate(sequence_.begin() + first, sequence_.begin() + last + 1, sequence_.begin() + after + 1);
+      Renumber(first, after);
+    } else {
+      std::rotate(sequence_.begin() + after + 1, sequence_.begin() + first, sequence_.begin() + last + 1);
+      Renumber(after + 1, last);
+    }
+  }
+
+  std::vector<Polyline> Strokes(std::vector<Polyline> strokes) const {
+    std::vector<Polyline> ordered;
+    for (int position = 1; position < Last(); position += 2) {
+      const int entry = sequence_[position];
+      Polyline& stroke = strokes[(entry - 1) / 2];
+      if (entry % 2 == 0) std::reverse(stroke.begin(), stroke.end());
+      ordered.push_back(std::move(stroke));
+    }
+    return ordered;
+  }
+
+ private:
+  void Renumber(int from, int to) {
+    for (int i = from; i <= to; ++i) pos_[sequence_[i]] = i;
+  }
+
+  std::vector<PlotPoint> points_;
+  std::vector<int> sequence_;
+  std::vector<int> pos_;
+};
+
+class Improver {
+ public:
+  Improver(Tour& tour, const PointGrid& grid) : tour_(tour) {
+    const int nodes = static_cast<int>(tour.points().size());
+    neighbours_.reserve(nodes);
+    for (int node = 0; node < nodes; ++node) neighbours_.push_back(grid.Neighbours(node, kNeighbourCount));
+  }
+
+  // One 2-opt move that joins `node` to one of its neighbours, if any helps.
+  bool TwoOpt(int node) {
+    const int p = tour_.Position(node);
+    if (p % 2 == 0) {
+      if (p == tour_.Last()) return false;
+      // node leaves the air move node -> next; joined instead to the exit w.
+      const int next = tour_.At(p + 1);
+      const double gap = tour_.Gap(node, next);
+      for (int w : neighbours_[node]) {
+        const double joined = tour_.Gap(node, w);
+        if (joined >= gap) break;
+        const int pw = tour_.Position(w);
+        if (pw % 2 != 0) continue;
+        const int after = pw < tour_.Last() ? tour_.At(pw + 1) : -1;
+        const double gain = gap - joined + (after < 0 ? 0 : tour_.Gap(w, after) - tour_.Gap(next, after));
+        if (gain <= kLeastGain) continue;
+        if (p < pw) {
+          tour_.Reverse(p + 1, pw);
+        } else {
+          tour_.Reverse(pw + 1, p);
+        }
+        return true;
+      }
+      return false;
+    }
+    // node is entered by the air move before -> node; joined instead to the entry w.
+    const int before = tour_.At(p - 1);
+    const double gap = tour_.Gap(before, node);
+    for (int w : neighbours_[node]) {
+      const double joined = tour_.Gap(node, w);
+      if (joined >= gap) break;
+      const int pw = tour_.Position(w);
+      if (pw % 2 != 1) continue;
+      const int wBefore = tour_.At(pw - 1);
+      const double gain = gap + tour_.Gap(wBefore, w) - joined - tour_.Gap(before, wBefore);
+      if (gain <= kLeastGain) continue;
+      if (p < pw) {
+        tour_.Reverse(p, pw - 1);
+      } else {
+        tour_.Reverse(pw, p - 1);
+      }
+      return true;
+    }
+    return false;
+  }
+
+  // One or-opt move of the run of strokes entered at `node`, if any helps.
+  bool OrOpt(int node) {
+    const int first = tour_.Position(node);
+    if (first % 2 != 1) return false;
+    for (int run = 1; run <= kLongestMovedRun; ++run) {
+      const int last = first + 2 * run - 1;
+      if (last > tour_.Last()) return false;
+      if (MoveRun(first, last)) return true;
+    }
+    return false;
+  }
+
+ private:
+  bool MoveRun(int first, int last) {
+    const int entry = tour_.At(first), exit = tour_.At(last);
+    const int before = tour_.At(first - 1);
+    const int after = last < tour_.Last() ? tour_.At(last + 1) : -1;
+    const double saved = tour_.Gap(before, entry) +
+                         (after < 0 ? 0 : tour_.Gap(exit, after) - tour_.Gap(before, after));
+    if (saved <= kLeastGain) return false;
+    for (int end : {entry, exit}) {
+      for (int w : neighbours_[end]) {
+        if (tour_.Gap(end, w) >= saved) break;
+        const int pw = tour_.Position(w);
+        if (pw >= first - 1 && pw <= last) continue;
+        // The air move x -> y that takes the run in between.
+        const int px = pw % 2 == 0 ? pw : pw - 1;
+        if (px >= first - 1 && px <= last) continue;
+        const int x = tour_.At(px);
+        const int y = px < tour_.Last() ? tour_.At(px + 1) : -1;
+        // The run's end that meets w decides which way round it goes.
+        const bool meetsX = pw % 2 == 0;
+        const bool reversed = meetsX ? end == exit : end == entry;
+        const int from = reversed ? exit : entry, to = reversed ? entry : exit;
+        const double cost = tour_.Gap(x, from) + (y < 0 ? 0 : tour_.Gap(to, y) - tour_.Gap(x, y));
+        if (saved - cost <= kLeastGain) continue;
+        tour_.Move(first, last, px);
+        if (reversed) {
+          const int moved = tour_.Position(entry);
+          tour_.Reverse(moved, moved + (last - first));
+        }
+        return true;
+      }
+    }
+    return false;
+  }
+
+  Tour& tour_;
+  std::vector<std::vector<int>> neighbours_;
+};
+
+}  // namespace
+
+std::vector<Polyline> OrderStrokes(std::vector<Polyline> strokes, PlotPoint start, const OrderEffort& effort) {
+  const auto deadline = std::chrono::steady_clock::now() + effort.time_bound;
+  Tour tour(strokes, start);
+  PointGrid grid(tour.points());
+
+  // Nearest neighbour: from the pen's place to the nearest free stroke end.
+  grid.Remove(0);
+  tour.Append(0);
+  for (std::size_t s = 0; s < strokes.size(); ++s) {
+    const int entry = grid.Nearest(tour.points()[tour.At(tour.Last())]);
+    const int exit = Tour::Partner(entry);
+    grid.Remove(entry);
+    grid.Remove(exit);
+    tour.Append(entry);
+    tour.Append(exit);
+  }
+
+  if (effort.improve) {
+    Improver improver(tour, grid);
+    const int nodes = static_cast<int>(tour.points().size());
+    bool improved = true;
+    while (improved && std::chrono::steady_clock::now() < deadline) {
+      improved = false;
+      for (int node = 0; node < nodes; ++node) {
+        if (node % 256 == 0 && std::chrono::steady_clock::now() >= deadline) break;
+        while (improver.TwoOpt(node) || improver.OrOpt(node)) improved = true;
+      }
+    }
+  }
+  return tour.Strokes(std::move(strokes));
+}
+
+}  // namespace morvetha::tools

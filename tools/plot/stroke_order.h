@@ -1,0 +1,36 @@
+#pragma once
+// Fewer pen lifts and less travel in the air, never a change to what is
+// drawn: the same segments, each possibly walked the other way.
+
+#include <chrono>
+#include <vector>
+
+#include "tools/plot/plot_geometry.h"
+
+namespace morvetha::tools {
+
+// Strokes whose ends meet joined into one, reversing one where that joins
+// them; a dot on another stroke's end is taken into that stroke. Strokes
+// are taken in order, each growing at its end and then at its start.
+std::vector<Polyline> JoinStrokes(std::vector<Polyline> strokes);
+
+struct OrderEffort {
+  // The improvement stops at this bound and keeps the best order so far.
+  std::chrono::milliseconds time_bound{1000};
+  bool improve = true;  // false: the nearest-neighbour order alone
+};
+
+// The strokes in an order and direction that cut the pen's travel in the
+// air from `start`: a nearest-neighbour tour improved by 2-opt moves
+// (reversing a run of strokes) and or-opt moves (a run of up to three
+// strokes moved elsewhere, either way round), each tried only towards a
+// point's nearest neighbours, until no move shortens the travel.
+std::vector<Polyline> OrderStrokes(std::vector<Polyline> strokes, PlotPoint start, const OrderEffort& effort = {});
+
+// A lower bound on the travel in the air of any order and direction of the
+// strokes from `start`: the minimum spanning tree of the strokes and the
+// start, each stroke one node reached at either end. Any travel route
+// joins every stroke to the start, so it is at least that tree.
+double PenUpLowerBound(const std::vector<Polyline>& strokes, PlotPoint start);
+
+}  // namespace morvetha::tools
