@@ -7,6 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/deps.sh"
 morvetha_install "${MORVETHA_BUILD_PACKAGES[@]}" "${MORVETHA_TEST_PACKAGES[@]}"
+morvetha_unpack_rs274 "$root/build/linuxcnc"
 jobs=$(nproc)
 
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release -DMORVETHA_TESTS=ON -DMORVETHA_BENCH=ON

@@ -30,7 +30,8 @@ std::vector<Line> SourceLines(const std::vector<FontGlyph>& glyphs, std::string_
                               std::vector<std::string>& warnings) {
   std::vector<Line> lines;
   int lineNumber = 0;
-  for (std::size_t begin = 0; begin <= text.size();) {
+  // A line end closes its line; only a line end that text follows opens another.
+  for (std::size_t begin = 0; begin < text.size() || lines.empty();) {
     std::size_t end = text.find('\n', begin);
     if (end == std::string_view::npos) end = text.size();
     std::string_view piece = text.substr(begin, end - begin);
@@ -51,7 +52,7 @@ std::vector<Line> SourceLines(const std::vector<FontGlyph>& glyphs, std::string_
         if (code == 0) {
           warnings.push_back(where + Quoted(character) + " is not in the PC character set");
         } else if (cell.glyph == nullptr) {
-          warnings.push_back(where + "the font has no " + Quoted(character) + " (" + CodeName(code) + ")");
+          warnings.push_back(where + "the font has no " + Quoted(character) + " (code " + std::to_string(code) + ")");
         }
       }
       if (cell.glyph != nullptr) cell.advance = cell.glyph->advance;
