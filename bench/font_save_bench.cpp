@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editor/program.h"
+#include "editor/save_dialogue.h"
 #include "fontfile/font_file.h"
 #include "host/memory/memory_host.h"
 #include "support/fixture_library.h"

@@ -15,7 +15,7 @@
 
 #include "display/code_panel.h"
 #include "display/screen_setup.h"
-#include "display/symbol_page.h"
+#include "display/redraw_screen.h"
 #include "editor/program.h"
 #include "host/memory/memory_host.h"
 #include "support/fixture_library.h"
@@ -67,7 +67,7 @@ class RedrawSetup {
     for (int slot = 1; slot <= 10; ++slot) {
       program_->editor.AssignmentTable[32 + slot] = static_cast<std::int16_t>(kFirstAssigned + slot - 1);
     }
-    RedrawScreen(*program_, 1, kSymbolPage);
+    RedrawScreen(program_->drawing, 1, kSymbolPage, program_->editor.AssignmentTable);
   }
 
   Program& program() { return *program_; }
@@ -90,7 +90,7 @@ void BM_RedrawScreen(benchmark::State& state) {
   RedrawSetup setup;
   Program& program = setup.program();
   for (auto _ : state) {
-    RedrawScreen(program, 1, kSymbolPage);
+    RedrawScreen(program.drawing, 1, kSymbolPage, program.editor.AssignmentTable);
     benchmark::DoNotOptimize(program.screen.Pixel(360, 139));
   }
   state.SetLabel(setup.Label());
@@ -101,7 +101,7 @@ void BM_DrawCodeSlot(benchmark::State& state) {
   RedrawSetup setup;
   Program& program = setup.program();
   for (auto _ : state) {
-    DrawCodeSlot(program, 32, 3, kSlotSymbol);
+    DrawCodeSlot(program.drawing, 32, 3, kSlotSymbol);
     benchmark::DoNotOptimize(program.screen.Pixel(80, 147));
   }
   state.SetLabel(std::to_string(program.symbols.SymbolIndex[kSlotSymbol].pointCount) + " pairs");
@@ -114,7 +114,7 @@ void BM_RedrawScreenAndPresent(benchmark::State& state) {
   RedrawSetup setup;
   Program& program = setup.program();
   for (auto _ : state) {
-    RedrawScreen(program, 1, kSymbolPage);
+    RedrawScreen(program.drawing, 1, kSymbolPage, program.editor.AssignmentTable);
     program.screen.Present();
   }
   state.SetLabel(setup.Label());

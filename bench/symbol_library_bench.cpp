@@ -5,8 +5,6 @@
 
 #include <memory>
 
-#include "host/memory/memory_host.h"
-#include "platform/screen.h"
 #include "symbols/symbol_library.h"
 
 namespace morvetha {
@@ -24,14 +22,11 @@ BENCHMARK(BM_LoadBundledLibrary)->Unit(benchmark::kMicrosecond);
 void BM_ReadTwentySymbols(benchmark::State& state) {
   auto library = std::make_unique<SymbolLibrary>();
   LoadSymbolIndex(*library, MORVETHA_BUNDLED_LIBRARY "/");
-  MemoryHost host;
-  Screen screen(host);
   PointBuffer points;
   std::int16_t first = 1;
   for (auto _ : state) {
     for (std::int16_t n = first; n < first + 20; ++n) {
-      std::int16_t outOfRange = 0;
-      ReadSymbolPoints(*library, screen, n, points, outOfRange);
+      benchmark::DoNotOptimize(ReadSymbolPoints(*library, n, points));
     }
     benchmark::DoNotOptimize(points.X[1]);
     first = static_cast<std::int16_t>(first + 20 > library->SymbolCount - 20 ? 1 : first + 20);

@@ -6,10 +6,12 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
+#include "display/stroke_offset.h"
 #include "editor/program.h"
 #include "host/memory/memory_host.h"
 #include "platform/errors.h"
@@ -121,12 +123,13 @@ std::string CheckRead(Program& program, std::string_view strokes, std::int16_t n
   const SymbolEntry entry = loaded ? symbols.SymbolIndex[static_cast<std::size_t>(n)] : SymbolEntry{};
   const bool accepted = loaded && entry.pointCount <= PointBuffer::kMaxPoints;
 
-  std::int16_t outOfRange = 0;
-  ReadSymbolPoints(symbols, screen, n, points, outOfRange);
+  // Read and shown as the drawing and the save do.
+  const std::optional<std::int32_t> strokeOffset = ReadSymbolPoints(symbols, n, points);
+  if (strokeOffset) ShowStrokeOffset(screen, *strokeOffset);
   const std::string where = "symbol " + std::to_string(n) + ": ";
   if (CellsOf(screen, kOffsetRow + 1, 1, Screen::kColumns) != row2Before) return where + "row 2 changed";
   if (!accepted) {
-    if (outOfRange != 1) return where + "not refused";
+    if (strokeOffset) return where + "not refused";
     if (CellsOf(screen, kOffsetRow, 1, Screen::kColumns) != rowBefore) return where + "refused but row 1 changed";
     for (int i = 0; i <= PointBuffer::kMaxPoints; ++i) {
       if (points.X[static_cast<std::size_t>(i)] != kUntouched || points.Y[static_cast<std::size_t>(i)] != kUntouched) {
@@ -135,7 +138,8 @@ std::string CheckRead(Program& program, std::string_view strokes, std::int16_t n
     }
     return "";
   }
-  if (outOfRange != 0) return where + "refused";
+  if (!strokeOffset) return where + "refused";
+  if (*strokeOffset != entry.strokeOffset) return where + "reported offset is not the entry's";
   const std::string text = NumberText(entry.strokeOffset);
   const int end = kOffsetColumn + static_cast<int>(text.size()) - 1;
   if (end > Screen::kColumns) return where + "offset text does not fit row 1";

@@ -20,9 +20,7 @@ if ! command -v clang++ >/dev/null; then
 fi
 
 mkdir -p "$build"
-cmake -S "$root" -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVETHA_SANITIZE=ON -DMORVETHA_FUZZ=ON \
-  -DMORVETHA_TESTS=OFF -DMORVETHA_BENCH=OFF >"$build/configure.log" 2>&1 ||
+(cd "$root" && cmake --preset fuzz -B "$build") >"$build/configure.log" 2>&1 ||
   { cat "$build/configure.log" >&2; exit 1; }
 cmake --build "$build" -j "$jobs" --target morvetha_fuzz_library morvetha_fuzz_field morvetha_fuzz_seeds
 

@@ -6,7 +6,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/deps.sh"
 morvetha_install "${MORVETHA_BUILD_PACKAGES[@]}"
 
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release -DMORVETHA_TESTS=OFF -DMORVETHA_BENCH=OFF
+(cd "$root" && cmake --preset editor)
 cmake --build "$root/build" -j "$(nproc)"
 
 mkdir -p "$root/work"

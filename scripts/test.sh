@@ -10,10 +10,11 @@ morvetha_install "${MORVETHA_BUILD_PACKAGES[@]}" "${MORVETHA_TEST_PACKAGES[@]}"
 morvetha_unpack_rs274 "$root/build/linuxcnc"
 jobs=$(nproc)
 
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release -DMORVETHA_TESTS=ON -DMORVETHA_BENCH=ON
+cd "$root"
+cmake --preset release
 cmake --build "$root/build" -j "$jobs"
 
-cmake -S "$root" -B "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DMORVETHA_SANITIZE=ON -DMORVETHA_TESTS=ON -DMORVETHA_BENCH=OFF
+cmake --preset sanitize
 cmake --build "$root/build/sanitize" -j "$jobs"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

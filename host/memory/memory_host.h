@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/scan_codes.h"
 
 namespace morvetha {
 
@@ -19,11 +20,10 @@ struct ScriptExhausted {};
 
 class MemoryHost : public Host {
  public:
-  // PC scan codes of the keys the editor knows.
-  enum Scan : std::uint8_t {
-    kAltS = 31, kF1 = 59, kF10 = 68, kHome = 71, kUp = 72, kPgUp = 73, kLeft = 75,
-    kRight = 77, kEnd = 79, kDown = 80, kPgDn = 81,
-  };
+  // PC scan codes of the keys the editor knows, for Press.
+  static constexpr std::uint8_t kAltS = scan::kAltS, kF1 = scan::kF1, kF10 = scan::kF10, kHome = scan::kHome,
+                                kUp = scan::kUp, kPgUp = scan::kPgUp, kLeft = scan::kLeft, kRight = scan::kRight,
+                                kEnd = scan::kEnd, kDown = scan::kDown, kPgDn = scan::kPgDn;
 
   // Script: each call appends to the keys still to come.
   MemoryHost& Type(std::string_view text);        // one Character per byte

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/cp437.h"
+#include "platform/scan_codes.h"
 
 namespace morvetha {
 namespace {
@@ -26,26 +27,26 @@ struct SpecialKey {
 };
 
 constexpr std::array kSpecialKeys{
-    SpecialKey{SDLK_F1, X(59), X(84), X(94), X(104)},
-    SpecialKey{SDLK_F2, X(60), X(85), X(95), X(105)},
-    SpecialKey{SDLK_F3, X(61), X(86), X(96), X(106)},
-    SpecialKey{SDLK_F4, X(62), X(87), X(97), X(107)},
-    SpecialKey{SDLK_F5, X(63), X(88), X(98), X(108)},
-    SpecialKey{SDLK_F6, X(64), X(89), X(99), X(109)},
-    SpecialKey{SDLK_F7, X(65), X(90), X(100), X(110)},
-    SpecialKey{SDLK_F8, X(66), X(91), X(101), X(111)},
-    SpecialKey{SDLK_F9, X(67), X(92), X(102), X(112)},
-    SpecialKey{SDLK_F10, X(68), X(93), X(103), X(113)},
+    SpecialKey{SDLK_F1, X(scan::kF1), X(84), X(94), X(104)},
+    SpecialKey{SDLK_F2, X(scan::kF1 + 1), X(85), X(95), X(105)},
+    SpecialKey{SDLK_F3, X(scan::kF1 + 2), X(86), X(96), X(106)},
+    SpecialKey{SDLK_F4, X(scan::kF1 + 3), X(87), X(97), X(107)},
+    SpecialKey{SDLK_F5, X(scan::kF1 + 4), X(88), X(98), X(108)},
+    SpecialKey{SDLK_F6, X(scan::kF1 + 5), X(89), X(99), X(109)},
+    SpecialKey{SDLK_F7, X(scan::kF1 + 6), X(90), X(100), X(110)},
+    SpecialKey{SDLK_F8, X(scan::kF1 + 7), X(91), X(101), X(111)},
+    SpecialKey{SDLK_F9, X(scan::kF1 + 8), X(92), X(102), X(112)},
+    SpecialKey{SDLK_F10, X(scan::kF10), X(93), X(103), X(113)},
     SpecialKey{SDLK_F11, X(133), X(135), X(137), X(139)},
     SpecialKey{SDLK_F12, X(134), X(136), X(138), X(140)},
-    SpecialKey{SDLK_HOME, X(71), X(71), X(119), X(151)},
-    SpecialKey{SDLK_UP, X(72), X(72), X(141), X(152)},
-    SpecialKey{SDLK_PAGEUP, X(73), X(73), X(132), X(153)},
-    SpecialKey{SDLK_LEFT, X(75), X(75), X(115), X(155)},
-    SpecialKey{SDLK_RIGHT, X(77), X(77), X(116), X(157)},
-    SpecialKey{SDLK_END, X(79), X(79), X(117), X(159)},
-    SpecialKey{SDLK_DOWN, X(80), X(80), X(145), X(160)},
-    SpecialKey{SDLK_PAGEDOWN, X(81), X(81), X(118), X(161)},
+    SpecialKey{SDLK_HOME, X(scan::kHome), X(scan::kHome), X(119), X(151)},
+    SpecialKey{SDLK_UP, X(scan::kUp), X(scan::kUp), X(141), X(152)},
+    SpecialKey{SDLK_PAGEUP, X(scan::kPgUp), X(scan::kPgUp), X(132), X(153)},
+    SpecialKey{SDLK_LEFT, X(scan::kLeft), X(scan::kLeft), X(115), X(155)},
+    SpecialKey{SDLK_RIGHT, X(scan::kRight), X(scan::kRight), X(116), X(157)},
+    SpecialKey{SDLK_END, X(scan::kEnd), X(scan::kEnd), X(117), X(159)},
+    SpecialKey{SDLK_DOWN, X(scan::kDown), X(scan::kDown), X(145), X(160)},
+    SpecialKey{SDLK_PAGEDOWN, X(scan::kPgDn), X(scan::kPgDn), X(118), X(161)},
     SpecialKey{SDLK_INSERT, X(82), X(82), X(146), X(162)},
     SpecialKey{SDLK_DELETE, X(83), X(83), X(147), X(163)},
     SpecialKey{SDLK_RETURN, 13, 13, 10, X(28)},
@@ -85,7 +86,7 @@ constexpr std::array kCharacterKeys{
     CharacterKey{SDLK_m, 13, X(50)},  CharacterKey{SDLK_n, 14, X(49)},
     CharacterKey{SDLK_o, 15, X(24)},  CharacterKey{SDLK_p, 16, X(25)},
     CharacterKey{SDLK_q, 17, X(16)},  CharacterKey{SDLK_r, 18, X(19)},
-    CharacterKey{SDLK_s, 19, X(31)},  CharacterKey{SDLK_t, 20, X(20)},
+    CharacterKey{SDLK_s, 19, X(scan::kAltS)},  CharacterKey{SDLK_t, 20, X(20)},
     CharacterKey{SDLK_u, 21, X(22)},  CharacterKey{SDLK_v, 22, X(47)},
     CharacterKey{SDLK_w, 23, X(17)},  CharacterKey{SDLK_x, 24, X(45)},
     CharacterKey{SDLK_y, 25, X(21)},  CharacterKey{SDLK_z, 26, X(44)},

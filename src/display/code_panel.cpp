@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "display/code_page.h"
-#include "display/rounding.h"
+#include "display/layout.h"
 #include "display/screen_setup.h"
 #include "display/symbol_drawing.h"
+#include "private/rounding.h"
 
 namespace morvetha {
 
@@ -23,21 +23,14 @@ constexpr int kLastLabelledCode = 254;
 constexpr int kLabelField = 9;
 constexpr int kNumberLineField = 8;
 
-// The box is 16 base-space units square around its centre; the window puts
-// the symbol's origin at the centre at half size.
-constexpr double kBoxHalfSide = 8.0;
+// The box is 16 base-space units square around its centre, which stands
+// half a cell right of the number line's end and 12 units below the label
+// row's top; the window puts the symbol's origin at the centre at half size.
+constexpr double kBoxHalfSide_base = 8.0;
 constexpr float kBoxWindowHalfSide = 16.0f;
 
-struct SlotGeometry {
-  int labelRow;
-  int labelColumn;
-  double centreX;  // base space
-};
-
-SlotGeometry GeometryOf(int slot) {
-  const bool odd = slot % 2 != 0;
-  return {((slot - 1) / 2) * 4 + 5, odd ? 1 : 18, odd ? 80.0 : 216.0};
-}
+double BoxCentreX_base(int slot) { return slot % 2 != 0 ? 80.0 : 216.0; }
+double BoxCentreY_base(int labelRow) { return labelRow * 8 + 12; }
 
 // Writes blanks from the cursor through `lastColumn` of the cursor's row.
 void BlankThrough(Screen& screen, int lastColumn) {
@@ -48,14 +41,12 @@ void BlankThrough(Screen& screen, int lastColumn) {
 
 }  // namespace
 
-void DrawCodeSlot(Program& program, std::int16_t codeBase, std::int16_t slot,
+void DrawCodeSlot(DisplayContext& context, std::int16_t codeBase, std::int16_t slot,
                   std::int16_t symbolNumber) {
-  Screen& screen = program.screen;
-  const DisplayState& display = program.display;
+  Screen& screen = context.screen;
+  const DisplayState& display = context.display;
   const int code = static_cast<std::int16_t>(codeBase + slot);
-  const SlotGeometry slotGeometry = GeometryOf(slot);
-  const int row = slotGeometry.labelRow;
-  const int column = slotGeometry.labelColumn;
+  const auto [row, column] = SlotLabelCell(slot);
 
   screen.SetTextCursor(row, column);
   if (code >= kFirstLabelledCode && code <= kLastLabelledCode) {
@@ -75,27 +66,25 @@ void DrawCodeSlot(Program& program, std::int16_t codeBase, std::int16_t slot,
 
   // The centre is rounded to a pixel first and the corners from it, so all
   // boxes are the same size in pixels.
-  const int centreY = RoundToPixel((row * 8 + 12) * display.YScale);
-  const int centreX = RoundToPixel(slotGeometry.centreX * display.XScale);
-  const double halfWidth = kBoxHalfSide * display.XScale;
-  const double halfHeight = kBoxHalfSide * display.YScale;
-  screen.SetViewport(RoundToPixel(centreX - halfWidth), RoundToPixel(centreY - halfHeight),
-                     RoundToPixel(centreX + halfWidth), RoundToPixel(centreY + halfHeight),
+  const int centreY_px = RoundToPixel(BoxCentreY_base(row) * display.YScale);
+  const int centreX_px = RoundToPixel(BoxCentreX_base(slot) * display.XScale);
+  const double halfWidth_px = kBoxHalfSide_base * display.XScale;
+  const double halfHeight_px = kBoxHalfSide_base * display.YScale;
+  screen.SetViewport(RoundToPixel(centreX_px - halfWidth_px), RoundToPixel(centreY_px - halfHeight_px),
+                     RoundToPixel(centreX_px + halfWidth_px), RoundToPixel(centreY_px + halfHeight_px),
                      kNoColour, kFrameColour);
   screen.ClearScreen();
   screen.SetWindow(-kBoxWindowHalfSide, -kBoxWindowHalfSide, kBoxWindowHalfSide,
                    kBoxWindowHalfSide);
-  DrawSymbol(program, symbolNumber, 0, 0);
+  DrawSymbol(context, symbolNumber, 0, 0);
   SetDrawingArea(screen, display);
 }
 
-void DrawCodePage(Program& program, std::int16_t codePage) {
-  const auto codeBase = static_cast<std::int16_t>(codePage * 10 + 22);
-  for (std::int16_t slot = 1; slot <= 10; ++slot) {
-    DrawCodeSlot(program, codeBase, slot, program.editor.AssignmentTable[codeBase + slot]);
+void RedrawCodePanel(DisplayContext& context, std::int16_t codePage, const Assignments& assignments) {
+  const std::int16_t codeBase = CodeBaseOf(codePage);
+  for (std::int16_t slot = 1; slot <= kSlotsPerPage; ++slot) {
+    DrawCodeSlot(context, codeBase, slot, assignments[static_cast<std::size_t>(codeBase + slot)]);
   }
 }
-
-void RedrawCodePanel(Program& program) { DrawCodePage(program, program.editor.CodePage); }
 
 }  // namespace morvetha

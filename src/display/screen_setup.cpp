@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "display/rounding.h"
+#include "private/rounding.h"
 #include "platform/errors.h"
 
 namespace morvetha {
@@ -12,11 +12,11 @@ namespace {
 constexpr int kLowResolutionMode = 2;   // 640 x 200
 constexpr int kHighResolutionMode = 9;  // 640 x 350
 
-// The base space's last pixel column and row, and the top of the drawing
-// area (text row 6) in it.
-constexpr double kBaseRightColumn = 639.0;
-constexpr double kBaseBottomRow = 199.0;
-constexpr double kDrawingAreaTop = 40.0;
+// The base space's last column and row, and the top of the drawing area
+// (text row 6).
+constexpr double kRightColumn_base = 639.0;
+constexpr double kBottomRow_base = 199.0;
+constexpr double kDrawingAreaTop_base = 40.0;
 
 }  // namespace
 
@@ -38,18 +38,18 @@ void SetUpScreen(Screen& screen, DisplayState& display) {
   const auto rightColumn = static_cast<std::int16_t>(screen.MapToPixelX(1.0));
   const auto bottomRow = static_cast<std::int16_t>(screen.MapToPixelY(0.0));
   screen.ResetWindow();
-  display.XScale = rightColumn / kBaseRightColumn;
-  display.YScale = bottomRow / kBaseBottomRow;
+  display.XScale = rightColumn / kRightColumn_base;
+  display.YScale = bottomRow / kBottomRow_base;
 }
 
 void SetDrawingArea(Screen& screen, const DisplayState& display) {
-  screen.SetViewport(0, RoundToPixel(kDrawingAreaTop * display.YScale),
-                     RoundToPixel(kBaseRightColumn * display.XScale),
-                     RoundToPixel(kBaseBottomRow * display.YScale));
+  screen.SetViewport(0, RoundToPixel(kDrawingAreaTop_base * display.YScale),
+                     RoundToPixel(kRightColumn_base * display.XScale),
+                     RoundToPixel(kBottomRow_base * display.YScale));
   // One window unit per pixel: the window is as tall in base space as the
   // viewport.
-  screen.SetWindow(0.0f, 0.0f, static_cast<float>(kBaseRightColumn * display.XScale),
-                   static_cast<float>((kBaseBottomRow - kDrawingAreaTop) * display.YScale));
+  screen.SetWindow(0.0f, 0.0f, static_cast<float>(kRightColumn_base * display.XScale),
+                   static_cast<float>((kBottomRow_base - kDrawingAreaTop_base) * display.YScale));
 }
 
 }  // namespace morvetha

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "display/stroke_offset.h"
+
 namespace morvetha {
 
 namespace {
@@ -17,18 +19,18 @@ std::int16_t Add16(std::int16_t a, std::int16_t b) { return static_cast<std::int
 
 }  // namespace
 
-void DrawSymbol(Program& program, std::int16_t n, std::int16_t originX, std::int16_t originY) {
-  std::int16_t outOfRange = 0;
-  ReadSymbolPoints(program.symbols, program.screen, n, program.points, outOfRange);
-  if (outOfRange != 0) return;
+void DrawSymbol(DisplayContext& context, std::int16_t n, std::int16_t originX, std::int16_t originY) {
+  const std::optional<std::int32_t> strokeOffset = ReadSymbolPoints(context.symbols, n, context.points);
+  if (!strokeOffset) return;
+  Screen& screen = context.screen;
+  ShowStrokeOffset(screen, *strokeOffset);
 
-  Screen& screen = program.screen;
   screen.SetPoint(originX, originY, kBackgroundColour);
 
   // The reader refuses longer symbols; the bound keeps every read inside the
   // buffer whatever the index says.
-  const int count = std::min<int>(program.symbols.SymbolIndex[n].pointCount, PointBuffer::kMaxPoints);
-  const PointBuffer& points = program.points;
+  const int count = std::min<int>(context.symbols.SymbolIndex[n].pointCount, PointBuffer::kMaxPoints);
+  const PointBuffer& points = context.points;
   bool newStroke = true;
   for (int i = 1; i <= count; ++i) {
     const std::int16_t x = points.X[i];

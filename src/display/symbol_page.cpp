@@ -1,47 +1,43 @@
 #include "display/symbol_page.h"
 
-#include "display/code_page.h"
-#include "display/rounding.h"
-#include "display/screen_setup.h"
+#include "display/layout.h"
 #include "display/symbol_drawing.h"
+#include "private/rounding.h"
 
 namespace morvetha {
 
 namespace {
 
-constexpr int kPositions = 10;
 constexpr int kPositionsPerRow = 4;
 
 struct PagePosition {
   int labelRow;
   int labelColumn;
-  std::int16_t originX;  // window of the drawing area
-  std::int16_t originY;
+  std::int16_t originX_px;  // in the drawing area's window
+  std::int16_t originY_px;
 };
 
 PagePosition PositionOf(int position, const DisplayState& display) {
   const int across = (position - 1) % kPositionsPerRow;
   const int down = (position - 1) / kPositionsPerRow;
+  const int originX_base = across * 80 + 360;
+  const int originY_base = 120 - down * 48;
   return {down * 6 + 8, across * 10 + 40,
-          static_cast<std::int16_t>(RoundToPixel((across * 80 + 360) * display.XScale)),
-          static_cast<std::int16_t>(RoundToPixel((120 - down * 48) * display.YScale))};
+          static_cast<std::int16_t>(RoundToPixel(originX_base * display.XScale)),
+          static_cast<std::int16_t>(RoundToPixel(originY_base * display.YScale))};
 }
 
 }  // namespace
 
-void RedrawScreen(Program& program, std::int16_t codePage, std::int16_t symbolPage) {
-  Screen& screen = program.screen;
-  SetDrawingArea(screen, program.display);
-  screen.ClearScreen();
-  DrawCodePage(program, codePage);
-
+void DrawSymbolPage(DisplayContext& context, std::int16_t symbolPage) {
+  Screen& screen = context.screen;
   // The area was just cleared, so the labels need no blanking; each symbol
   // comes first and its labels' cells replace whatever of it reaches there.
-  const auto symbolOffset = static_cast<std::int16_t>((symbolPage - 1) * 10);
-  for (int e = 1; e <= kPositions; ++e) {
-    const PagePosition position = PositionOf(e, program.display);
+  const std::int16_t symbolOffset = SymbolOffsetOf(symbolPage);
+  for (int e = 1; e <= kSlotsPerPage; ++e) {
+    const PagePosition position = PositionOf(e, context.display);
     const auto n = static_cast<std::int16_t>(symbolOffset + e);
-    DrawSymbol(program, n, position.originX, position.originY);
+    DrawSymbol(context, n, position.originX_px, position.originY_px);
     screen.SetTextCursor(position.labelRow, position.labelColumn);
     screen.WriteNumber(e);
     // "F" replaces the number's leading blank: "F1 " to "F10 ".

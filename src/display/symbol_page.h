@@ -1,13 +1,15 @@
 #pragma once
+// The symbol page: ten symbols of the library, each drawn at its position
+// with its key label ("F1" to "F10") and its number.
 
 #include <cstdint>
 
-#include "editor/program.h"
+#include "display/display_context.h"
 
 namespace morvetha {
 
-// Clears the drawing area and draws the code panel and the ten symbols of
-// symbolPage with their key labels and numbers.
-void RedrawScreen(Program& program, std::int16_t codePage, std::int16_t symbolPage);
+// Draws the ten symbols of `symbolPage` into the drawing area, which must
+// be in force and cleared.
+void DrawSymbolPage(DisplayContext& context, std::int16_t symbolPage);
 
 }  // namespace morvetha

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/keyboard.h"
+#include "symbols/assignments.h"
 
 namespace morvetha {
 
@@ -20,8 +21,7 @@ struct EditorState {
   std::int16_t CursorColumn = 5;
   std::int16_t KeyCode = 0;
   KeyText keyText;
-  // Indexed by character code; only 33..255 are used, 248..255 stay 0.
-  std::array<std::int16_t, 256> AssignmentTable{};
+  Assignments AssignmentTable{};
 };
 
 }  // namespace morvetha

@@ -11,10 +11,6 @@ std::int16_t Wrap(int value, int count) {
   return static_cast<std::int16_t>(value);
 }
 
-std::int16_t CodeBaseOf(std::int16_t codePage) {
-  return static_cast<std::int16_t>(codePage * 10 + 22);
-}
-
 }  // namespace
 
 std::int16_t SymbolPageCount(std::int16_t symbolCount) {
@@ -23,14 +19,15 @@ std::int16_t SymbolPageCount(std::int16_t symbolCount) {
 
 void BeginPass(EditorState& editor) {
   editor.CodeBase = CodeBaseOf(editor.CodePage);
-  editor.SymbolOffset = static_cast<std::int16_t>((editor.SymbolPage - 1) * 10);
+  editor.SymbolOffset = SymbolOffsetOf(editor.SymbolPage);
   editor.CurrentCode = static_cast<std::int16_t>(editor.CodeBase + editor.CursorSlot);
   if (editor.CurrentCode > kLastCode) {
     editor.CursorSlot = static_cast<std::int16_t>(kLastCode - editor.CodeBase);
     editor.CurrentCode = kLastCode;
   }
-  editor.CursorRow = static_cast<std::int16_t>((editor.CursorSlot - 1) / 2 * 4 + 7);
-  editor.CursorColumn = editor.CursorSlot % 2 == 1 ? 5 : 21;
+  const TextCell cursor = SlotCursorCell(editor.CursorSlot);
+  editor.CursorRow = static_cast<std::int16_t>(cursor.row);
+  editor.CursorColumn = static_cast<std::int16_t>(cursor.column);
 }
 
 KeyOutcome ActOnKey(EditorState& editor, std::int16_t symbolCount) {

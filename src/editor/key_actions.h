@@ -7,27 +7,25 @@
 
 #include <cstdint>
 
+#include "display/layout.h"
 #include "editor/editor_state.h"
+#include "platform/scan_codes.h"
 
 namespace morvetha {
 
-inline constexpr std::int16_t kCodePages = 22;
-inline constexpr std::int16_t kSlotsPerPage = 10;
-inline constexpr std::int16_t kLastCode = 247;
-
-// Key codes of the dispatch table (an extended key's scan code, or a typed
-// character with the same code).
-inline constexpr std::int16_t kKeyAltS = 31;
-inline constexpr std::int16_t kKeyF1 = 59;
-inline constexpr std::int16_t kKeyF10 = 68;
-inline constexpr std::int16_t kKeyHome = 71;
-inline constexpr std::int16_t kKeyUp = 72;
-inline constexpr std::int16_t kKeyPgUp = 73;
-inline constexpr std::int16_t kKeyLeft = 75;
-inline constexpr std::int16_t kKeyRight = 77;
-inline constexpr std::int16_t kKeyEnd = 79;
-inline constexpr std::int16_t kKeyDown = 80;
-inline constexpr std::int16_t kKeyPgDn = 81;
+// Key codes of the dispatch table: KeyCode is an extended key's scan code,
+// or a typed character with the same code.
+inline constexpr std::int16_t kKeyAltS = scan::kAltS;
+inline constexpr std::int16_t kKeyF1 = scan::kF1;
+inline constexpr std::int16_t kKeyF10 = scan::kF10;
+inline constexpr std::int16_t kKeyHome = scan::kHome;
+inline constexpr std::int16_t kKeyUp = scan::kUp;
+inline constexpr std::int16_t kKeyPgUp = scan::kPgUp;
+inline constexpr std::int16_t kKeyLeft = scan::kLeft;
+inline constexpr std::int16_t kKeyRight = scan::kRight;
+inline constexpr std::int16_t kKeyEnd = scan::kEnd;
+inline constexpr std::int16_t kKeyDown = scan::kDown;
+inline constexpr std::int16_t kKeyPgDn = scan::kPgDn;
 
 // The drawing that follows a key.
 enum class Redraw : std::uint8_t {

@@ -1,13 +1,14 @@
 #include <string>
 
 #include "display/code_panel.h"
+#include "display/redraw_screen.h"
 #include "display/screen_setup.h"
-#include "display/symbol_page.h"
 #include "editor/intro_help.h"
 #include "editor/key_actions.h"
 #include "editor/key_reader.h"
 #include "editor/program.h"
-#include "fontfile/font_file.h"
+#include "editor/save_dialogue.h"
+#include "fontfile/font_image.h"
 #include "symbols/symbol_library.h"
 
 namespace morvetha {
@@ -24,7 +25,7 @@ void RunEditor(Program& program) {
   editor.SymbolPage = 1;
   editor.CursorSlot = 1;
   ShowHelp(program);
-  RedrawScreen(program, editor.CodePage, editor.SymbolPage);
+  RedrawScreen(program.drawing, editor.CodePage, editor.SymbolPage, editor.AssignmentTable);
 
   for (;;) {
     BeginPass(editor);
@@ -35,18 +36,18 @@ void RunEditor(Program& program) {
       case Redraw::Nothing:
         break;
       case Redraw::CodeSlot:
-        DrawCodeSlot(program, editor.CodeBase, outcome.slot, outcome.symbolNumber);
+        DrawCodeSlot(program.drawing, editor.CodeBase, outcome.slot, outcome.symbolNumber);
         break;
       case Redraw::CodePanel:
-        RedrawCodePanel(program);
+        RedrawCodePanel(program.drawing, editor.CodePage, editor.AssignmentTable);
         break;
       case Redraw::SaveAndScreen:
         SaveFontFile(program);
         ShowHelp(program);
-        RedrawScreen(program, editor.CodePage, editor.SymbolPage);
+        RedrawScreen(program.drawing, editor.CodePage, editor.SymbolPage, editor.AssignmentTable);
         break;
       case Redraw::Screen:
-        RedrawScreen(program, editor.CodePage, editor.SymbolPage);
+        RedrawScreen(program.drawing, editor.CodePage, editor.SymbolPage, editor.AssignmentTable);
         break;
     }
   }

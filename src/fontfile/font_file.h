@@ -1,13 +1,20 @@
 #pragma once
 
-#include "editor/program.h"
+#include <string>
+
+#include "fontfile/font_image.h"
 
 namespace morvetha {
 
-// Reserves the font image, all words 0; "Out of memory" when it cannot.
-void ReserveFontImage(FontImage& font);
+inline constexpr int kFontHeaderBytes = 7;
 
-// Alt-S: asks for a file name on row 25 and writes the font file.
-void SaveFontFile(Program& program);
+// The size of a font file that holds image slots 0 to fillIndex + 1.
+constexpr int FontFileBytes(int fillIndex) { return kFontHeaderBytes + 2 * fillIndex + 4; }
+
+// Writes the font file `name` whole: the 7-byte header (marker FD hex, a
+// fixed segment, offset 0, the data length 2 x fillIndex + 4) and image
+// slots 0 to fillIndex + 1, replacing an existing file only once complete.
+// Throws PlatformError with the user's message when it cannot.
+void WriteFontFile(const std::string& name, const FontImage& font, int fillIndex);
 
 }  // namespace morvetha

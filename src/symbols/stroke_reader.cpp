@@ -1,24 +1,16 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/screen.h"
 #include "symbols/symbol_library.h"
 
 namespace morvetha {
 
 namespace {
 
-constexpr int kOffsetRow = 1;
-constexpr int kOffsetColumn = 70;
 constexpr int kBytesPerPair = 4;
 
 std::int16_t LittleEndian16(const std::uint8_t* bytes) {
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8)));
-}
-
-// Every loaded record, 0 (no symbol) included; nothing when none loaded.
-bool IsReadable(const SymbolLibrary& library, std::int16_t n) {
-  return library.SymbolCount > 0 && n >= 0 && n <= LastReadableSymbol(library);
 }
 
 }  // namespace
@@ -27,24 +19,25 @@ int LastReadableSymbol(const SymbolLibrary& library) {
   return std::clamp<int>(library.SymbolCount, 0, SymbolLibrary::kMaxRecords);
 }
 
-void ReadSymbolPoints(SymbolLibrary& library, Screen& screen, std::int16_t n,
-                      PointBuffer& points, std::int16_t& outOfRange) {
-  if (!IsReadable(library, n)) {
-    outOfRange = 1;
-    return;
-  }
+bool IsReadableSymbol(const SymbolLibrary& library, int n) {
+  // Every loaded record, 0 (no symbol) included. A symbol of more pairs
+  // than the buffer holds cannot be drawn or saved whole, so it is refused
+  // like a number out of range.
+  return library.SymbolCount > 0 && n >= 0 && n <= LastReadableSymbol(library) &&
+         library.SymbolIndex[static_cast<std::size_t>(n)].pointCount <= PointBuffer::kMaxPoints;
+}
+
+int ReadablePairCount(const SymbolLibrary& library, int n) {
+  if (!IsReadableSymbol(library, n)) return 0;
+  return std::max<int>(library.SymbolIndex[static_cast<std::size_t>(n)].pointCount, 0);
+}
+
+std::optional<std::int32_t> ReadSymbolPoints(SymbolLibrary& library, std::int16_t n, PointBuffer& points) {
+  if (!IsReadableSymbol(library, n)) return std::nullopt;
   const SymbolEntry& entry = library.SymbolIndex[static_cast<std::size_t>(n)];
-  // A symbol of more pairs than the buffer holds cannot be drawn or saved
-  // whole, so it is refused like a number out of range.
-  if (entry.pointCount > PointBuffer::kMaxPoints) {
-    outOfRange = 1;
-    return;
-  }
 
   library.strokeFile.Seek(entry.strokeOffset);
-  screen.SetTextCursor(kOffsetRow, kOffsetColumn);
-  screen.WriteNumber(entry.strokeOffset);
-  if (entry.pointCount <= 0) return;
+  if (entry.pointCount <= 0) return entry.strokeOffset;
 
   std::array<std::uint8_t, PointBuffer::kMaxPoints * kBytesPerPair> bytes;
   const auto size = static_cast<std::size_t>(entry.pointCount) * kBytesPerPair;
@@ -54,6 +47,7 @@ void ReadSymbolPoints(SymbolLibrary& library, Screen& screen, std::int16_t n,
     points.X[static_cast<std::size_t>(i)] = LittleEndian16(pair);
     points.Y[static_cast<std::size_t>(i)] = LittleEndian16(pair + 2);
   }
+  return entry.strokeOffset;
 }
 
 }  // namespace morvetha

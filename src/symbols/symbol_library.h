@@ -4,13 +4,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "platform/files.h"
 
 namespace morvetha {
-
-class Screen;
 
 struct SymbolEntry {
   std::int16_t firstValue = 0;
@@ -40,14 +39,22 @@ void LoadSymbolIndex(SymbolLibrary& library, std::string_view dataDirectory);
 
 // The highest symbol number the stroke reader accepts: the last loaded
 // record (a library of more than 2000 records counts 2001 but holds 2000),
-// 0 when none was loaded. The reader accepts 0 to this number when any
-// record was loaded, unless the record has more pairs than PointBuffer.
+// 0 when none was loaded.
 int LastReadableSymbol(const SymbolLibrary& library);
 
-// Reads symbol n's pairs into points slots 1..pointCount and writes its
-// stroke offset as number text at row 1, column 70. Sets outOfRange to 1,
-// touching nothing, for a number it refuses.
-void ReadSymbolPoints(SymbolLibrary& library, Screen& screen, std::int16_t n,
-                      PointBuffer& points, std::int16_t& outOfRange);
+// The one rule of which symbols can be read: 0 to LastReadableSymbol when
+// any record was loaded, unless the record has more pairs than PointBuffer
+// holds. The stroke reader, the font image and the tools all ask this.
+bool IsReadableSymbol(const SymbolLibrary& library, int n);
+
+// The pairs the stroke reader gives for symbol n: its point count (0 for a
+// negative count) when readable, 0 when refused.
+int ReadablePairCount(const SymbolLibrary& library, int n);
+
+// Reads symbol n's pairs into points slots 1..pointCount and returns the
+// stroke offset it read from; the drawing and the save show that offset at
+// row 1, column 70. Returns nothing, touching nothing, for a number it
+// refuses.
+std::optional<std::int32_t> ReadSymbolPoints(SymbolLibrary& library, std::int16_t n, PointBuffer& points);
 
 }  // namespace morvetha

@@ -49,17 +49,17 @@ class CodePanelModes : public ::testing::TestWithParam<Mode> {};
 
 TEST_P(CodePanelModes, EachSlotFramesAndClearsItsBox) {
   DisplayFixture fixture(GetParam());
-  Program& program = fixture.program();
-  Screen& screen = program.screen;
-  SetDrawingArea(screen, program.display);
+  DisplayContext& drawing = fixture.drawing();
+  Screen& screen = drawing.screen;
+  SetDrawingArea(screen, drawing.display);
   // Something stands in every box before the panel is drawn.
   for (int slot = 1; slot <= 10; ++slot) {
     const Box& box = BoxOf(GetParam(), slot);
     screen.SetViewport(box.x1, box.y1, box.x2, box.y2, 7);
   }
-  SetDrawingArea(screen, program.display);
+  SetDrawingArea(screen, drawing.display);
 
-  for (std::int16_t slot = 1; slot <= 10; ++slot) DrawCodeSlot(program, 32, slot, 0);
+  for (std::int16_t slot = 1; slot <= 10; ++slot) DrawCodeSlot(drawing, 32, slot, 0);
 
   for (int slot = 1; slot <= 10; ++slot) {
     SCOPED_TRACE("slot " + std::to_string(slot));
@@ -74,13 +74,13 @@ TEST_P(CodePanelModes, SymbolIsCutAtItsBoxAndNeverCoversTheFrame) {
   // A cross and a diagonal, each reaching far past the box's +-16 window.
   DisplayFixture fixture(
       GetParam(), {{{-40, 0}, {40, 0}, {-64, 0}, {0, -40}, {0, 40}, {-64, 0}, {-40, -40}, {40, 40}}});
-  Program& program = fixture.program();
-  Screen& screen = program.screen;
-  SetDrawingArea(screen, program.display);
+  DisplayContext& drawing = fixture.drawing();
+  Screen& screen = drawing.screen;
+  SetDrawingArea(screen, drawing.display);
 
   for (std::int16_t slot : {std::int16_t{1}, std::int16_t{4}, std::int16_t{10}}) {
     SCOPED_TRACE("slot " + std::to_string(slot));
-    DrawCodeSlot(program, 32, slot, 1);
+    DrawCodeSlot(drawing, 32, slot, 1);
     const Box& box = BoxOf(GetParam(), slot);
     const int centreX = (box.x1 + box.x2) / 2;
     const int centreY = (box.y1 + box.y2) / 2;
@@ -98,20 +98,20 @@ TEST_P(CodePanelModes, SymbolIsCutAtItsBoxAndNeverCoversTheFrame) {
 
 TEST_P(CodePanelModes, RedrawnSlotClearsItsBoxAndLeavesTheDrawingAreaInForce) {
   DisplayFixture fixture(GetParam(), {{{-40, 0}, {40, 0}}});
-  Program& program = fixture.program();
-  Screen& screen = program.screen;
-  SetDrawingArea(screen, program.display);
+  DisplayContext& drawing = fixture.drawing();
+  Screen& screen = drawing.screen;
+  SetDrawingArea(screen, drawing.display);
   const int areaBottom = screen.MapToPixelY(0.0);
   const int areaRow100 = screen.MapToPixelY(100.0);
 
-  DrawCodeSlot(program, 32, 3, 1);
-  DrawCodeSlot(program, 32, 3, 0);
+  DrawCodeSlot(drawing, 32, 3, 1);
+  DrawCodeSlot(drawing, 32, 3, 0);
 
   EXPECT_EQ(ColoursOf(screen, Inside(BoxOf(GetParam(), 3))), std::set<int>{0});
   EXPECT_EQ(screen.MapToPixelY(0.0), areaBottom);
   EXPECT_EQ(screen.MapToPixelY(100.0), areaRow100);
   // A symbol drawn now lands in the drawing area, not in the box.
-  DrawSymbol(program, 1, 400, 100);
+  DrawSymbol(drawing, 1, 400, 100);
   EXPECT_EQ(screen.Pixel(400, areaRow100), fixture.StrokeColour());
   EXPECT_EQ(screen.Pixel(439, areaRow100), fixture.StrokeColour());
 }
@@ -128,8 +128,8 @@ struct SlotText {
 
 TEST(CodePanelTest, LabelsAndNumberLinesStandWhereTheSlotsSay) {
   DisplayFixture fixture(Mode::k640x200);
-  Program& program = fixture.program();
-  SetDrawingArea(program.screen, program.display);
+  DisplayContext& drawing = fixture.drawing();
+  SetDrawingArea(drawing.screen, drawing.display);
 
   for (const SlotText& t : {
            SlotText{32, 1, 0, 5, 1, " 33  (!) ", "[ 0 ]   "},
@@ -141,7 +141,7 @@ TEST(CodePanelTest, LabelsAndNumberLinesStandWhereTheSlotsSay) {
            SlotText{242, 1, 0, 5, 1, " 243  (\xF3)", "[ 0 ]   "},
        }) {
     SCOPED_TRACE(t.label);
-    DrawCodeSlot(program, t.codeBase, t.slot, t.symbol);
+    DrawCodeSlot(drawing, t.codeBase, t.slot, t.symbol);
     EXPECT_EQ(fixture.RowText(t.row, t.column, 9), t.label);
     EXPECT_EQ(fixture.RowText(t.row + 1, t.column, 8), t.numberLine);
   }
@@ -149,19 +149,19 @@ TEST(CodePanelTest, LabelsAndNumberLinesStandWhereTheSlotsSay) {
 
 TEST(CodePanelTest, ShorterTextsBlankWhatTheLongerOnesLeft) {
   DisplayFixture fixture(Mode::k640x200);
-  Program& program = fixture.program();
-  Screen& screen = program.screen;
-  SetDrawingArea(screen, program.display);
+  DisplayContext& drawing = fixture.drawing();
+  Screen& screen = drawing.screen;
+  SetDrawingArea(screen, drawing.display);
   // Cells just past each field, which the slot must not touch.
   screen.SetTextCursor(5, 10);
   screen.WriteText("Z");
   screen.SetTextCursor(6, 9);
   screen.WriteText("Z");
 
-  DrawCodeSlot(program, 99, 1, 1234);
+  DrawCodeSlot(drawing, 99, 1, 1234);
   ASSERT_EQ(fixture.RowText(5, 1, 10), " 100  (d)Z");
   ASSERT_EQ(fixture.RowText(6, 1, 9), "[ 1234 ]Z");
-  DrawCodeSlot(program, 32, 1, 5);
+  DrawCodeSlot(drawing, 32, 1, 5);
 
   EXPECT_EQ(fixture.RowText(5, 1, 10), " 33  (!) Z");
   EXPECT_EQ(fixture.RowText(6, 1, 9), "[ 5 ]   Z");
@@ -169,9 +169,9 @@ TEST(CodePanelTest, ShorterTextsBlankWhatTheLongerOnesLeft) {
 
 TEST(CodePanelTest, CodesWithoutALabelLeaveItsCellsAsTheyAre) {
   DisplayFixture fixture(Mode::k640x200);
-  Program& program = fixture.program();
-  Screen& screen = program.screen;
-  SetDrawingArea(screen, program.display);
+  DisplayContext& drawing = fixture.drawing();
+  Screen& screen = drawing.screen;
+  SetDrawingArea(screen, drawing.display);
 
   struct Unlabelled {
     std::int16_t codeBase, slot;
@@ -182,7 +182,7 @@ TEST(CodePanelTest, CodesWithoutALabelLeaveItsCellsAsTheyAre) {
     const int column = u.slot % 2 != 0 ? 1 : 18;
     screen.SetTextCursor(row, column);
     screen.WriteText("XXXXXXXXX");
-    DrawCodeSlot(program, u.codeBase, u.slot, 3);
+    DrawCodeSlot(drawing, u.codeBase, u.slot, 3);
     EXPECT_EQ(fixture.RowText(row, column, 9), "XXXXXXXXX");
     EXPECT_EQ(fixture.RowText(row + 1, column, 8), "[ 3 ]   ");
   }
@@ -190,14 +190,13 @@ TEST(CodePanelTest, CodesWithoutALabelLeaveItsCellsAsTheyAre) {
 
 TEST(CodePanelTest, RedrawCodePanelShowsTheCodesOfTheCodePage) {
   DisplayFixture fixture(Mode::k640x350, {{{-40, 0}, {40, 0}}});
-  Program& program = fixture.program();
-  Screen& screen = program.screen;
-  SetDrawingArea(screen, program.display);
-  program.editor.CodePage = 22;
-  program.editor.AssignmentTable[243] = 1;
-  program.editor.AssignmentTable[252] = 1;
+  DisplayContext& drawing = fixture.drawing();
+  Screen& screen = drawing.screen;
+  SetDrawingArea(screen, drawing.display);
+  fixture.assignments()[243] = 1;
+  fixture.assignments()[252] = 1;
 
-  RedrawCodePanel(program);
+  RedrawCodePanel(drawing, 22, fixture.assignments());
 
   EXPECT_EQ(fixture.RowText(5, 1, 5), " 243 ");
   EXPECT_EQ(fixture.RowText(6, 1, 8), "[ 1 ]   ");

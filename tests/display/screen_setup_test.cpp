@@ -30,14 +30,15 @@ TEST_P(SetUpScreenTest, ChoosesTheBestModeAndMeasuresItsScale) {
   MemoryHost host;
   host.offersMode2 = c.offersMode2;
   host.offersMode9 = c.offersMode9;
-  auto program = std::make_unique<Program>(host);
-  Screen& screen = program->screen;
+  const auto frame = std::make_unique<Screen>(host);
+  Screen& screen = *frame;
+  DisplayState display;
 
-  SetUpScreen(screen, program->display);
+  SetUpScreen(screen, display);
 
   EXPECT_EQ(screen.Mode(), c.expectedMode);
-  EXPECT_EQ(program->display.XScale, 1.0);
-  EXPECT_EQ(program->display.YScale, c.expectedYScale);
+  EXPECT_EQ(display.XScale, 1.0);
+  EXPECT_EQ(display.YScale, c.expectedYScale);
   EXPECT_EQ(host.beeps, c.expectedBeeps);
   // Whatever was written before the last mode change has been cleared.
   EXPECT_EQ(screen.TextCell(1, 1), ' ');
@@ -61,13 +62,14 @@ TEST(SetUpScreenTest, WithoutGraphicsBeepsWritesTheMessageAndFails) {
   MemoryHost host;
   host.offersMode2 = false;
   host.offersMode9 = false;
-  auto program = std::make_unique<Program>(host);
-  Screen& screen = program->screen;
+  const auto frame = std::make_unique<Screen>(host);
+  Screen& screen = *frame;
+  DisplayState display;
   screen.SetTextCursor(1, 1);
   screen.WriteText("previous text on row one");
 
   try {
-    SetUpScreen(screen, program->display);
+    SetUpScreen(screen, display);
     FAIL() << "SetUpScreen returned without a graphics mode";
   } catch (const PlatformError& error) {
     EXPECT_STREQ(error.what(), "Illegal function call");
@@ -104,10 +106,10 @@ TEST_P(SetDrawingAreaTest, OneWindowUnitPerPixelWithYUp) {
   const DrawingAreaCase& c = GetParam();
   DisplayFixture fixture(c.mode);
   Screen& screen = fixture.screen();
-  SetDrawingArea(screen, fixture.program().display);
+  SetDrawingArea(screen, fixture.drawing().display);
 
   EXPECT_EQ(screen.MapToPixelY(0.0), c.viewportBottom);
-  EXPECT_EQ(screen.MapToPixelY((199.0 - 40.0) * fixture.program().display.YScale), c.viewportTop);
+  EXPECT_EQ(screen.MapToPixelY((199.0 - 40.0) * fixture.drawing().display.YScale), c.viewportTop);
   EXPECT_EQ(screen.MapToPixelX(639.0), 639);
   for (const AreaPoint& p : c.points) {
     screen.SetPoint(p.windowX, p.windowY, 7);

@@ -28,9 +28,9 @@ class DrawSymbolStrokes : public ::testing::TestWithParam<StrokeCase> {};
 TEST_P(DrawSymbolStrokes, DrawsExactlyTheStrokePixels) {
   const StrokeCase& c = GetParam();
   DisplayFixture fixture(Mode::k640x200, {c.pairs});
-  SetDrawingArea(fixture.screen(), fixture.program().display);
+  SetDrawingArea(fixture.screen(), fixture.drawing().display);
 
-  DrawSymbol(fixture.program(), 1, c.originX, c.originY);
+  DrawSymbol(fixture.drawing(), 1, c.originX, c.originY);
 
   EXPECT_EQ(fixture.LitPixels(kAreaTop), c.expected);
 }
@@ -79,9 +79,9 @@ TEST(DrawSymbolTest, TheOriginPixelIsSetToTheBackground) {
   // Symbol 1 is a level line through pixel (100, 99); symbol 2 has one pair
   // well away from its origin.
   DisplayFixture fixture(Mode::k640x200, {{{-10, 0}, {10, 0}}, {{0, 30}}});
-  Program& program = fixture.program();
-  SetDrawingArea(program.screen, program.display);
-  DrawSymbol(program, 1, 100, 100);
+  DisplayContext& drawing = fixture.drawing();
+  SetDrawingArea(drawing.screen, drawing.display);
+  DrawSymbol(drawing, 1, 100, 100);
   const std::set<Pixel> line = Span(90, Row(100), 110, Row(100));
   ASSERT_EQ(fixture.LitPixels(kAreaTop), line);
 
@@ -91,7 +91,7 @@ TEST(DrawSymbolTest, TheOriginPixelIsSetToTheBackground) {
   };
   // Symbol 0 has no pairs: only its origin is drawn, in the background.
   for (const Erase& erase : {Erase{2, 95, {{95, Row(130)}}}, Erase{0, 105, {}}}) {
-    DrawSymbol(program, erase.symbol, erase.originX, 100);
+    DrawSymbol(drawing, erase.symbol, erase.originX, 100);
   }
   std::set<Pixel> expected = line;
   expected.erase({95, Row(100)});
@@ -103,9 +103,9 @@ TEST(DrawSymbolTest, TheOriginPixelIsSetToTheBackground) {
 TEST(DrawSymbolTest, RefusedSymbolDrawsNothingNotEvenTheOrigin) {
   Pairs tooLong(501, {1, 1});
   DisplayFixture fixture(Mode::k640x200, {{{-10, 0}, {10, 0}}, tooLong});
-  Program& program = fixture.program();
-  SetDrawingArea(program.screen, program.display);
-  DrawSymbol(program, 1, 100, 100);
+  DisplayContext& drawing = fixture.drawing();
+  SetDrawingArea(drawing.screen, drawing.display);
+  DrawSymbol(drawing, 1, 100, 100);
   const std::set<Pixel> line = Span(90, Row(100), 110, Row(100));
   const std::string offsetText = fixture.RowText(1, 70, 4);
 
@@ -114,9 +114,35 @@ TEST(DrawSymbolTest, RefusedSymbolDrawsNothingNotEvenTheOrigin) {
   for (std::int16_t refused : {std::int16_t{2}, std::int16_t{3}, std::int16_t{-1},
                                std::int16_t{2001}, std::int16_t{32767}}) {
     SCOPED_TRACE(refused);
-    DrawSymbol(program, refused, 100, 100);
+    DrawSymbol(drawing, refused, 100, 100);
     EXPECT_EQ(fixture.LitPixels(kAreaTop), line);
     EXPECT_EQ(fixture.RowText(1, 70, 4), offsetText);
+  }
+}
+
+TEST(DrawSymbolTest, ShowsTheOffsetAtRowOneColumnSeventy) {
+  // Offsets: symbol 1 at 0, 2 at 8, 3 at 516.
+  DisplayFixture fixture(Mode::k640x200, {Pairs(2, {0, 0}), Pairs(127, {0, 0}), {{0, 0}}});
+  Screen& screen = fixture.screen();
+  SetDrawingArea(screen, fixture.drawing().display);
+  const struct {
+    std::int16_t n;
+    const char* row;  // columns 70 to 80 afterwards
+    int cursorColumn;
+  } steps[] = {
+      {3, " 516       ", 75},
+      {2, " 8 6       ", 73},  // the tail of the longer number stays
+      {0, " 0 6       ", 73},
+  };
+  screen.SetTextCursor(1, 70);
+  screen.WriteText("           ");
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.n);
+    screen.SetTextCursor(10, 1);
+    DrawSymbol(fixture.drawing(), step.n, 100, 100);
+    EXPECT_EQ(fixture.RowText(1, 70, 11), step.row);
+    EXPECT_EQ(screen.CursorRow(), 1);
+    EXPECT_EQ(screen.CursorColumn(), step.cursorColumn);
   }
 }
 
@@ -127,7 +153,7 @@ TEST(DrawSymbolTest, StrokesAreCutAtTheViewport) {
   screen.SetViewport(300, 90, 320, 110);
   screen.SetWindow(0.0f, 0.0f, 20.0f, 20.0f);
 
-  DrawSymbol(fixture.program(), 1, 10, 10);
+  DrawSymbol(fixture.drawing(), 1, 10, 10);
 
   EXPECT_EQ(fixture.LitPixels(kAreaTop), Span(300, 100, 320, 100));
 }

@@ -1,4 +1,4 @@
-#include "display/symbol_page.h"
+#include "display/redraw_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -41,10 +41,10 @@ class SymbolPageModes : public ::testing::TestWithParam<Mode> {};
 TEST_P(SymbolPageModes, EachPositionHasItsOriginLabelAndNumberLine) {
   // Every symbol is one pair at its origin: a single pixel.
   DisplayFixture fixture(GetParam(), Repeated(25, {{0, 0}}));
-  Program& program = fixture.program();
-  const Screen& screen = program.screen;
+  DisplayContext& drawing = fixture.drawing();
+  const Screen& screen = drawing.screen;
 
-  RedrawScreen(program, 1, 2);
+  RedrawScreen(drawing, 1, 2, fixture.assignments());
 
   for (int e = 1; e <= 10; ++e) {
     SCOPED_TRACE("position " + std::to_string(e));
@@ -62,8 +62,8 @@ TEST_P(SymbolPageModes, EachPositionHasItsOriginLabelAndNumberLine) {
 TEST_P(SymbolPageModes, RowsOneToFiveSurviveARedraw) {
   // Symbol 1 reaches far above the drawing area.
   DisplayFixture fixture(GetParam(), {{{0, 0}, {0, 400}}, {{0, 0}}});
-  Program& program = fixture.program();
-  Screen& screen = program.screen;
+  DisplayContext& drawing = fixture.drawing();
+  Screen& screen = drawing.screen;
   const int areaTop = GetParam() == Mode::k640x350 ? 70 : 40;
   screen.SetTextCursor(2, 1);
   screen.WriteText("Help line two");
@@ -71,7 +71,7 @@ TEST_P(SymbolPageModes, RowsOneToFiveSurviveARedraw) {
   screen.SetPoint(630, areaTop, 7);      // the first of the drawing area
   screen.SetPoint(630, screen.Height() - 1, 7);
 
-  RedrawScreen(program, 1, 1);
+  RedrawScreen(drawing, 1, 1, fixture.assignments());
 
   EXPECT_EQ(fixture.RowText(2, 1, 13), "Help line two");
   EXPECT_NE(screen.Pixel(500, areaTop - 1), 0);
@@ -92,10 +92,10 @@ TEST(SymbolPageTest, LastPageShowsLabelsButNoStrokesForRefusedNumbers) {
   // A short level line per symbol; SymbolCount is 12, so page 2 shows
   // symbols 11 and 12 and refuses 13 to 20.
   DisplayFixture fixture(Mode::k640x200, Repeated(12, {{0, 0}, {6, 0}}));
-  Program& program = fixture.program();
-  const Screen& screen = program.screen;
+  DisplayContext& drawing = fixture.drawing();
+  const Screen& screen = drawing.screen;
 
-  RedrawScreen(program, 1, 2);
+  RedrawScreen(drawing, 1, 2, fixture.assignments());
 
   for (int e = 1; e <= 10; ++e) {
     SCOPED_TRACE("position " + std::to_string(e));
@@ -111,10 +111,10 @@ TEST(SymbolPageTest, LastPageShowsLabelsButNoStrokesForRefusedNumbers) {
 TEST(SymbolPageTest, LabelsReplaceTheStrokesInTheirCells) {
   // Symbol 1 runs level through text row 8, across the labels F1 and F2.
   DisplayFixture fixture(Mode::k640x200, {{{-48, 20}, {100, 20}}});
-  RedrawScreen(fixture.program(), 1, 1);
+  RedrawScreen(fixture.drawing(), 1, 1, fixture.assignments());
   // The same labels on an empty drawing area.
   DisplayFixture reference(Mode::k640x200, {{}});
-  RedrawScreen(reference.program(), 1, 1);
+  RedrawScreen(reference.drawing(), 1, 1, reference.assignments());
 
   const Screen& drawn = fixture.screen();
   const Screen& bare = reference.screen();

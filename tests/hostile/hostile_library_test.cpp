@@ -10,6 +10,7 @@
 
 #include "hostile/font_model.h"
 #include "hostile/hostile_run.h"
+#include "display/stroke_offset.h"
 #include "symbols/symbol_library.h"
 
 namespace morvetha {
@@ -75,9 +76,9 @@ TEST(HostileCounts, OffsetBeforeTheFileStartIsShownWithItsSign) {
   HostileRun run("1 0 3\r\n2 0 -2\r\n3 0 2\r\n4 0 -200\r\n5 0 1\r\n", StrokeBytes({{1, 1}}));
   run.Run();
   EXPECT_EQ(run.program->symbols.SymbolIndex[5].strokeOffset, -788);
-  std::int16_t outOfRange = 0;
-  ReadSymbolPoints(run.program->symbols, run.program->screen, 5, run.program->points, outOfRange);
-  EXPECT_EQ(outOfRange, 0);
+  const std::optional<std::int32_t> strokeOffset = ReadSymbolPoints(run.program->symbols, 5, run.program->points);
+  ASSERT_TRUE(strokeOffset);
+  ShowStrokeOffset(run.program->screen, *strokeOffset);
   EXPECT_EQ(run.Cells(1, 70, 74), "-788 ");
   EXPECT_EQ(run.program->points.X[1], 0);
   EXPECT_EQ(run.program->points.Y[1], 0);

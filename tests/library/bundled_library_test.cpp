@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "host/memory/memory_host.h"
-#include "platform/screen.h"
 #include "symbols/symbol_library.h"
 
 namespace morvetha {
@@ -21,13 +19,9 @@ TEST(BundledLibrary, LoadsAndEverySymbolReads) {
   EXPECT_EQ(library->SymbolIndex[count + 1].strokeOffset,
             static_cast<std::int32_t>(std::filesystem::file_size(MORVETHA_LIBRARY_DIR "HERSHEY.002")));
 
-  MemoryHost host;
-  Screen screen(host);
   PointBuffer points;
   for (int n = 1; n <= count; ++n) {
-    std::int16_t outOfRange = 0;
-    ReadSymbolPoints(*library, screen, static_cast<std::int16_t>(n), points, outOfRange);
-    ASSERT_EQ(outOfRange, 0) << "symbol " << n;
+    ASSERT_TRUE(ReadSymbolPoints(*library, static_cast<std::int16_t>(n), points)) << "symbol " << n;
   }
 }
 

@@ -1,11 +1,10 @@
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "host/memory/memory_host.h"
-#include "platform/screen.h"
 #include "support/fixture_library.h"
 #include "symbols/symbol_library.h"
 
@@ -19,11 +18,11 @@ using morvetha::testing::WriteLibrary;
 
 constexpr std::int16_t kUntouched = 0x5A5A;
 
-// A loaded library, a screen and a point buffer filled with a marker value,
-// so that what a read changed can be told from what it left.
+// A loaded library and a point buffer filled with a marker value, so that
+// what a read changed can be told from what it left.
 class StrokeReaderTest : public ::testing::Test {
  protected:
-  StrokeReaderTest() : screen_(host_) {
+  StrokeReaderTest() {
     points_.X.fill(kUntouched);
     points_.Y.fill(kUntouched);
   }
@@ -38,12 +37,8 @@ class StrokeReaderTest : public ::testing::Test {
     LoadSymbolIndex(*library_, folder_.Directory());
   }
 
-  // outOfRange as the reader leaves it after the caller set it to 0.
-  int Read(std::int16_t n) {
-    std::int16_t outOfRange = 0;
-    ReadSymbolPoints(*library_, screen_, n, points_, outOfRange);
-    return outOfRange;
-  }
+  // 1 when the reader refuses n, 0 when it reads it.
+  int Read(std::int16_t n) { return ReadSymbolPoints(*library_, n, points_) ? 0 : 1; }
 
   Pairs ReadPairs(std::int16_t n) {
     EXPECT_EQ(Read(n), 0);
@@ -59,15 +54,7 @@ class StrokeReaderTest : public ::testing::Test {
     return true;
   }
 
-  std::string RowOneFrom70() const {
-    std::string text;
-    for (int column = 70; column <= 80; ++column) text += static_cast<char>(screen_.TextCell(1, column));
-    return text;
-  }
-
   ScratchFolder folder_;
-  MemoryHost host_;
-  Screen screen_;
   std::unique_ptr<SymbolLibrary> library_ = std::make_unique<SymbolLibrary>();
   PointBuffer points_;
 };
@@ -109,17 +96,13 @@ TEST_F(StrokeReaderTest, AcceptsEveryLoadedRecordAndRefusesTheRest) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.n);
-    screen_.SetTextCursor(1, 70);
-    screen_.WriteText("xxxxxxxxxxx");
     points_.X.fill(kUntouched);
     points_.Y.fill(kUntouched);
     EXPECT_EQ(Read(c.n), c.outOfRange);
     if (c.outOfRange != 0) {
-      EXPECT_EQ(RowOneFrom70(), "xxxxxxxxxxx");
       EXPECT_TRUE(BufferUntouched(0));
-    } else {
-      EXPECT_NE(RowOneFrom70(), "xxxxxxxxxxx");
     }
+    EXPECT_EQ(IsReadableSymbol(*library_, c.n), c.outOfRange == 0);
   }
 }
 
@@ -142,28 +125,16 @@ TEST_F(StrokeReaderTest, ReadsRecordTwoThousandOfALargerLibrary) {
   EXPECT_EQ(Read(2001), 1);
 }
 
-TEST_F(StrokeReaderTest, WritesTheOffsetAtRowOneColumnSeventy) {
+TEST_F(StrokeReaderTest, ReportsTheOffsetItReadFrom) {
   // Offsets: symbol 1 at 0, 2 at 8, 3 at 516, 4 at 516 - 540 = -24.
   Load("1 0 2\r\n2 0 127\r\n3 0 -135\r\n4 0 1\r\n", "");
   const struct {
     std::int16_t n;
-    const char* row;  // columns 70 to 80 afterwards
-    int cursorColumn;
-  } steps[] = {
-      {3, " 516      ", 75},
-      {2, " 8 6      ", 73},  // the tail of the longer number stays
-      {0, " 0 6      ", 73},
-      {4, "-24       ", 74},
-  };
-  screen_.SetTextCursor(1, 70);
-  screen_.WriteText("           ");
-  for (const auto& step : steps) {
-    SCOPED_TRACE(step.n);
-    screen_.SetTextCursor(10, 1);
-    EXPECT_EQ(Read(step.n), 0);
-    EXPECT_EQ(RowOneFrom70(), std::string(step.row) + " ");
-    EXPECT_EQ(screen_.CursorRow(), 1);
-    EXPECT_EQ(screen_.CursorColumn(), step.cursorColumn);
+    std::int32_t strokeOffset;
+  } cases[] = {{3, 516}, {2, 8}, {0, 0}, {4, -24}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.n);
+    EXPECT_EQ(ReadSymbolPoints(*library_, c.n, points_), std::optional<std::int32_t>(c.strokeOffset));
   }
 }
 

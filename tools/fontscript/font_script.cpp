@@ -4,30 +4,23 @@
 #include <memory>
 #include <optional>
 
-#include "editor/program.h"
 #include "fontfile/font_file.h"
-#include "fontfile/font_image_passes.h"
-#include "host/memory/memory_host.h"
 #include "platform/errors.h"
 
 namespace morvetha {
 namespace {
 
-constexpr int kHeaderBytes = 7;
-
 // Why the stroke reader gives no points for `symbol`, or nothing when it
 // reads it.
 std::optional<std::string> RefusalOf(const SymbolLibrary& library, int symbol) {
+  if (IsReadableSymbol(library, symbol)) return std::nullopt;
   const int lastRecord = LastReadableSymbol(library);
   if (symbol > lastRecord) {
     return "symbol " + std::to_string(symbol) + " is past the library's last record (" + std::to_string(lastRecord) +
            "): saved with no points";
   }
-  if (library.SymbolIndex[static_cast<std::size_t>(symbol)].pointCount > PointBuffer::kMaxPoints) {
-    return "symbol " + std::to_string(symbol) + " has more than " + std::to_string(PointBuffer::kMaxPoints) +
-           " points: saved with no points";
-  }
-  return std::nullopt;
+  return "symbol " + std::to_string(symbol) + " has more than " + std::to_string(PointBuffer::kMaxPoints) +
+         " points: saved with no points";
 }
 
 std::vector<MapWarning> WarningsFor(const FontMap& map, const SymbolLibrary& library, int codeCount) {
@@ -50,29 +43,21 @@ std::vector<MapWarning> WarningsFor(const FontMap& map, const SymbolLibrary& lib
 
 }  // namespace
 
-FontScript::FontScript(const std::string& libraryDirectory)
-    : host_(std::make_unique<MemoryHost>()), program_(std::make_unique<Program>(*host_)) {
-  LoadSymbolIndex(program_->symbols, libraryDirectory);
-}
-
-FontScript::~FontScript() = default;
+FontScript::FontScript(const std::string& libraryDirectory) { LoadSymbolIndex(*library_, libraryDirectory); }
 
 FontScriptResult FontScript::Write(const FontMap& map, const std::string& output) {
   // Every save starts from a fresh image, so the word after the data is
   // the 0 of a run's first save.
-  ReserveFontImage(program_->font);
-  program_->editor.AssignmentTable = map.AssignmentTable;
-
-  const int codeCount = WritePointCountTable(program_->editor, program_->symbols, program_->font);
-  const std::optional<int> fillIndex = WritePointLists(program_->editor, program_->symbols, program_->screen,
-                                                       program_->points, codeCount, program_->font);
+  ReserveFontImage(font_);
+  const int codeCount = WritePointCountTable(map.AssignmentTable, *library_, font_);
+  const std::optional<int> fillIndex = WritePointLists(map.AssignmentTable, *library_, points_, codeCount, font_);
   if (!fillIndex) throw PlatformError("Insufficient memory");
-  WriteFontFile(output, program_->font, *fillIndex);
+  WriteFontFile(output, font_, *fillIndex);
 
   FontScriptResult result;
   result.codeCount = codeCount;
-  result.fileBytes = kHeaderBytes + 2 * *fillIndex + 4;
-  result.warnings = WarningsFor(map, program_->symbols, codeCount);
+  result.fileBytes = FontFileBytes(*fillIndex);
+  result.warnings = WarningsFor(map, *library_, codeCount);
   return result;
 }
 

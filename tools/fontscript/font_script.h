@@ -7,12 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "fontfile/font_image.h"
+#include "symbols/symbol_library.h"
 #include "tools/fontscript/font_map.h"
 
 namespace morvetha {
-
-class MemoryHost;
-struct Program;
 
 // Something the map asks for that the font cannot hold as written; the
 // font is still written.
@@ -27,16 +26,14 @@ struct FontScriptResult {
   std::vector<MapWarning> warnings;
 };
 
-// The editor's program on a host that shows nothing, with a library
-// loaded: the stroke reader writes each symbol's offset to its screen as
-// in the editor.
+// A loaded library and the parts of the editor's save that build and write
+// the font file: the font image, its two passes and the file writer.
 class FontScript {
  public:
   // Loads HERSHEY.001 and HERSHEY.002 with libraryDirectory in front of
   // their names, nothing added. Throws PlatformError with the user's
   // message when it cannot.
   explicit FontScript(const std::string& libraryDirectory);
-  ~FontScript();
   FontScript(const FontScript&) = delete;
   FontScript& operator=(const FontScript&) = delete;
 
@@ -48,8 +45,10 @@ class FontScript {
   FontScriptResult Write(const FontMap& map, const std::string& output);
 
  private:
-  std::unique_ptr<MemoryHost> host_;
-  std::unique_ptr<Program> program_;
+  // The library's tables are too large for the stack.
+  std::unique_ptr<SymbolLibrary> library_ = std::make_unique<SymbolLibrary>();
+  PointBuffer points_;
+  FontImage font_;
 };
 
 }  // namespace morvetha
