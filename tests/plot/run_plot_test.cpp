@@ -92,6 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"off_the_paper", {"FONT", "--size", "50", "-o", "OUT.hpgl", "AAAAAAAA"}, 1,
                 "morvetha-plot: the text is 50.0 mm too wide for the paper within margins of 10.0 mm; OUT.hpgl not "
                 "written"},
+        Refusal{"far_off_the_paper", {"FONT", "--size", "5000", "-o", "OUT.hpgl", "A"}, 1,
+                "morvetha-plot: the text is 2810.0 mm too wide and 4723.0 mm too tall for the paper within margins "
+                "of 10.0 mm; OUT.hpgl not written"},
         Refusal{"off_the_turned_paper", {"FONT", "--size", "200", "--landscape", "-o", "OUT.hpgl", "A"}, 1,
                 "morvetha-plot: the text is 10.0 mm too tall for the paper within margins of 10.0 mm; OUT.hpgl not "
                 "written"},
@@ -101,6 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"option_without_value", {"FONT", "A", "-o"}, 2, "morvetha-plot: -o needs a value"},
         Refusal{"bad_number", {"FONT", "--size", "5mm", "-o", "OUT.hpgl", "A"}, 2,
                 "morvetha-plot: --size: '5mm' is not a size in millimetres"},
+        Refusal{"size_past_any_paper", {"FONT", "--size", "1e300", "-o", "OUT.hpgl", "A"}, 2,
+                "morvetha-plot: --size: '1e300' is not a size in millimetres"},
         Refusal{"bad_paper", {"FONT", "--paper", "B5", "-o", "OUT.hpgl", "A"}, 2,
                 "morvetha-plot: --paper: 'B5' is not A4, A3, A5, letter, tabloid or WIDTHxHEIGHT"},
         Refusal{"bad_align", {"FONT", "--align", "justify", "-o", "OUT.hpgl", "A"}, 2,
@@ -173,7 +178,7 @@ TEST(Paper, NamedSizesAndMillimetres) {
   const std::pair<const char*, std::optional<std::pair<double, double>>> cases[] = {
       {"A4", {{210, 297}}},      {"a3", {{297, 420}}},   {"A5", {{148, 210}}},     {"Letter", {{215.9, 279.4}}},
       {"tabloid", {{279.4, 431.8}}}, {"100x150", {{100, 150}}}, {"99.5X20", {{99.5, 20}}}, {"B5", std::nullopt},
-      {"100x", std::nullopt},    {"0x10", std::nullopt}, {"-5x10", std::nullopt},  {"10x10x10", std::nullopt}};
+      {"100x", std::nullopt},    {"0x10", std::nullopt}, {"10001x10", std::nullopt}, {"-5x10", std::nullopt},  {"10x10x10", std::nullopt}};
   for (const auto& [text, size] : cases) {
     const auto paper = ParsePaper(text);
     ASSERT_EQ(paper.has_value(), size.has_value()) << text;

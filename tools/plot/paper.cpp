@@ -44,7 +44,7 @@ std::optional<PaperSize> ParsePaper(std::string_view text) {
   if (by == std::string::npos) return std::nullopt;
   const auto width = ParsePositive(std::string_view(lower).substr(0, by));
   const auto height = ParsePositive(std::string_view(lower).substr(by + 1));
-  if (!width || !height) return std::nullopt;
+  if (!width || !height || *width > kLargestPaper_mm || *height > kLargestPaper_mm) return std::nullopt;
   return PaperSize{*width, *height};
 }
 

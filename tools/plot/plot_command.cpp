@@ -77,16 +77,19 @@ ParsedCommand ParsePlotCommand(std::span<const std::string_view> arguments) {
       if (parsed) into = *parsed;
       return parsed.has_value();
     };
+    const auto length = [&](double& into, bool zeroAllowed = false) {
+      return number(into, zeroAllowed) && into <= kLargestPaper_mm;
+    };
     const std::string bad = std::string(argument) + ": '" + std::string(value) + "' is not ";
     if (argument == "-o") {
       command.output = value;
     } else if (argument == "--text-file") {
       command.text_file = std::string(value);
     } else if (argument == "--size") {
-      if (!number(command.layout.size_mm)) return Wrong(bad + "a size in millimetres");
+      if (!length(command.layout.size_mm)) return Wrong(bad + "a size in millimetres");
     } else if (argument == "--width") {
       double width = 0;
-      if (!number(width)) return Wrong(bad + "a width in millimetres");
+      if (!length(width)) return Wrong(bad + "a width in millimetres");
       command.layout.width_mm = width;
     } else if (argument == "--align") {
       if (value == "left") {
@@ -105,7 +108,7 @@ ParsedCommand ParsePlotCommand(std::span<const std::string_view> arguments) {
       if (!paper) return Wrong(bad + "A4, A3, A5, letter, tabloid or WIDTHxHEIGHT");
       command.layout.paper = *paper;
     } else if (argument == "--margin") {
-      if (!number(command.layout.margin_mm, true)) return Wrong(bad + "a margin in millimetres");
+      if (!length(command.layout.margin_mm, true)) return Wrong(bad + "a margin in millimetres");
     } else if (argument == "--speed-down") {
       if (!number(command.speed_down_mm_s)) return Wrong(bad + "a speed in mm/s");
     } else if (argument == "--speed-up") {

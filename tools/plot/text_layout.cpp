@@ -152,15 +152,28 @@ TextLayout LayOutText(const std::vector<FontGlyph>& glyphs, std::string_view tex
   const double lineStep = options.line_spacing * options.size_mm;
   const double lowest = firstBaseline - static_cast<double>(lines.size() - 1) * lineStep - metrics->descent * scale;
   const double tooTall = options.margin_mm - lowest;
+  std::vector<double> lefts;
   double tooWide = 0;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const double width = WidthOf(lines[i].begin(), lines[i].end()) * scale;
+  for (const Line& line : lines) {
+    const double width = WidthOf(line.begin(), line.end()) * scale;
     const double left = options.margin_mm + (options.align == Align::Left     ? 0
                                              : options.align == Align::Center ? (block - width) / 2
                                                                               : block - width);
     tooWide = std::max({tooWide, left + width - (paper.width_mm - options.margin_mm), options.margin_mm - left});
+    lefts.push_back(left);
+  }
+  constexpr double kTolerance_mm = 1e-9;
+  if (tooWide > kTolerance_mm || tooTall > kTolerance_mm) {
+    std::string what = "the text is ";
+    if (tooWide > kTolerance_mm) what += Millimetres(tooWide) + " too wide";
+    if (tooWide > kTolerance_mm && tooTall > kTolerance_mm) what += " and ";
+    if (tooTall > kTolerance_mm) what += Millimetres(tooTall) + " too tall";
+    throw LayoutError(what + " for the paper within margins of " + Millimetres(options.margin_mm));
+  }
+
+  for (std::size_t i = 0; i < lines.size(); ++i) {
     const double baseline = firstBaseline - static_cast<double>(i) * lineStep;
-    double pen = left;
+    double pen = lefts[i];
     for (const Cell& cell : lines[i]) {
       if (cell.glyph != nullptr) {
         for (const Stroke& stroke : cell.glyph->strokes) {
@@ -173,14 +186,6 @@ TextLayout LayOutText(const std::vector<FontGlyph>& glyphs, std::string_view tex
       }
       pen += cell.advance * scale;
     }
-  }
-  constexpr double kTolerance_mm = 1e-9;
-  if (tooWide > kTolerance_mm || tooTall > kTolerance_mm) {
-    std::string what = "the text is ";
-    if (tooWide > kTolerance_mm) what += Millimetres(tooWide) + " too wide";
-    if (tooWide > kTolerance_mm && tooTall > kTolerance_mm) what += " and ";
-    if (tooTall > kTolerance_mm) what += Millimetres(tooTall) + " too tall";
-    throw LayoutError(what + " for the paper within margins of " + Millimetres(options.margin_mm));
   }
   if (layout.strokes.empty()) throw LayoutError("the font draws none of the text's characters");
   return layout;
