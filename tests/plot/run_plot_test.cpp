@@ -32,7 +32,7 @@ struct PlotRun {
 // arguments stand for files in `folder`.
 PlotRun RunIn(const ScratchFolder& folder, std::vector<std::string> arguments) {
   for (std::string& argument : arguments) {
-    for (const char* name : {"FONT", "OUT.svg", "OUT.hpgl", "TEXT", "folder"}) {
+    for (const char* name : {"FONT", "OUT.svg", "OUT.hpgl", "TEXT", "folder.hpgl"}) {
       if (argument == name) argument = (folder.path() / name).string();
     }
   }
@@ -59,7 +59,7 @@ TEST_P(RefusedPlot, SaysWhyInOneLineAndLeavesTheOutputAsItWas) {
   WriteBytes(folder.path() / "FONT", BarFontBytes());
   WriteBytes(folder.path() / "TEXT", "");
   WriteBytes(folder.path() / "OUT.hpgl", "an older plot");
-  std::filesystem::create_directory(folder.path() / "folder");
+  std::filesystem::create_directory(folder.path() / "folder.hpgl");
   const PlotRun run = RunIn(folder, GetParam().arguments);
   EXPECT_EQ(run.status, GetParam().status);
   EXPECT_EQ(run.out, "");
@@ -79,7 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Refusal{"missing_font", {"nofont", "-o", "OUT.hpgl", "A"}, 1,
                 "nofont: No such file or directory; OUT.hpgl not written"},
-        Refusal{"folder_for_font", {"folder", "-o", "OUT.hpgl", "A"}, 1, "folder: Is a directory; OUT.hpgl not written"},
+        Refusal{"folder_for_font", {"folder.hpgl", "-o", "OUT.hpgl", "A"}, 1,
+                "folder.hpgl: Is a directory; OUT.hpgl not written"},
+        Refusal{"folder_for_output", {"FONT", "-o", "folder.hpgl", "A"}, 1,
+                "folder.hpgl: Is a directory; folder.hpgl not written"},
         Refusal{"font_failing_the_check", {"TEXT", "-o", "OUT.hpgl", "A"}, 1,
                 "TEXT: fails the font check (error at byte 0: the file is 0 bytes long, too short for the 7-byte "
                 "header (marker, segment, offset, length)); OUT.hpgl not written"},
