@@ -114,14 +114,18 @@ Ink InkOf(int width, int height, Level level, bool cropped) {
 }
 
 Ink InkOfImage(const RgbImage& image, bool cropped) {
-  return InkOf(image.width, image.height, [&](int x, int y) {
-    const Rgb c = image.At(x, y);
-    return (c.r + c.g + c.b) / 3;
-  }, cropped);
+  return InkOf(
+      image.width, image.height,
+      [&](int x, int y) {
+        const Rgb c = image.At(x, y);
+        return (c.r + c.g + c.b) / 3;
+      },
+      cropped);
 }
 
 Ink InkOfRaster(const Raster& raster, bool cropped) {
-  return InkOf(raster.width(), raster.height(), [&](int x, int y) { return raster.At(x, y); }, cropped);
+  return InkOf(
+      raster.width(), raster.height(), [&](int x, int y) { return raster.At(x, y); }, cropped);
 }
 
 // The share of a's ink that has b's ink within `radius` pixels.
@@ -153,8 +157,8 @@ TEST_F(PlotClients, Hp2xxDrawsTheHpglAsWeDo) {
   ASSERT_GT(plot.strokes.size(), 300u);
   const auto png = folder_.path() / "hp2xx.png";
   // True size (-t) at 127 dots per inch with the finest pen.
-  const Output run = RunCommand("hp2xx -q -m png -t -d 127 -p 1 -f " + Quoted(png) + " " +
-                                Quoted(folder_.path() / "plot.hpgl"));
+  const Output run =
+      RunCommand("hp2xx -q -m png -t -d 127 -p 1 -f " + Quoted(png) + " " + Quoted(folder_.path() / "plot.hpgl"));
   ASSERT_EQ(run.status, 0) << run.text;
   // hp2xx cuts its picture to the drawing; so is ours cut for the comparison.
   ExpectSamePicture(InkOfImage(ReadPng(png), true), InkOfRaster(RasterOfPlot(plot, kPxPerMm, 1), true));
@@ -163,8 +167,8 @@ TEST_F(PlotClients, Hp2xxDrawsTheHpglAsWeDo) {
 TEST_F(PlotClients, RsvgConvertRendersTheSvgAsWeDrawThePlot) {
   const tools::Plot plot = HpglPlot();
   const auto png = folder_.path() / "rsvg.png";
-  const Output run = RunCommand("rsvg-convert -b white -d 127 -p 127 -o " + Quoted(png) + " " +
-                                Quoted(Plot("plot.svg")));
+  const Output run =
+      RunCommand("rsvg-convert -b white -d 127 -p 127 -o " + Quoted(png) + " " + Quoted(Plot("plot.svg")));
   ASSERT_EQ(run.status, 0) << run.text;
   const RgbImage image = ReadPng(png);
   EXPECT_EQ(image.width, 740);

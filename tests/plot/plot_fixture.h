@@ -5,14 +5,14 @@
 #include <cmath>
 #include <cstdint>
 #include <set>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/drawing/raster.h"
+#include "tools/font_bytes.h"
 #include "tools/fontcheck/font_file_check.h"
 #include "tools/fontcheck/font_glyphs.h"
-#include "tools/font_bytes.h"
 #include "tools/plot/plot_geometry.h"
 
 namespace morvetha::tools::testing {

@@ -11,8 +11,9 @@ namespace {
 const Plot kPlot{100, 50, {{{400, 400}, {801, 400}}, {{-1, 2000}, {40, 2000}, {40, 1960}}, {{1000, 1}}}};
 
 TEST(PlotFormats, SvgIsOnePathPerStrokeInMillimetresWithYDown) {
-  const char* path = "\" fill=\"none\" stroke=\"black\" stroke-width=\"0.3\" stroke-linecap=\"round\" "
-                     "stroke-linejoin=\"round\"/>\n";
+  const char* path =
+      "\" fill=\"none\" stroke=\"black\" stroke-width=\"0.3\" stroke-linecap=\"round\" "
+      "stroke-linejoin=\"round\"/>\n";
   EXPECT_EQ(SvgOfPlot(kPlot),
             std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100mm\" height=\"50mm\" "
@@ -45,10 +46,10 @@ TEST(PlotFormats, GcodeIsExactMillimetresWithThePensLines) {
 
 TEST(PlotFormats, TheFormatComesFromTheNamesExtension) {
   const std::pair<const char*, std::optional<PlotFormat>> cases[] = {
-      {"card.svg", PlotFormat::Svg},     {"CARD.SVG", PlotFormat::Svg},    {"a/b.hpgl", PlotFormat::Hpgl},
-      {"b.plt", PlotFormat::Hpgl},       {"c.gcode", PlotFormat::Gcode},   {"c.nc", PlotFormat::Gcode},
-      {"c.NGC", PlotFormat::Gcode},      {"card.pdf", std::nullopt},       {"svg", std::nullopt},
-      {"plots.svg/card", std::nullopt},  {"card.", std::nullopt}};
+      {"card.svg", PlotFormat::Svg},    {"CARD.SVG", PlotFormat::Svg},  {"a/b.hpgl", PlotFormat::Hpgl},
+      {"b.plt", PlotFormat::Hpgl},      {"c.gcode", PlotFormat::Gcode}, {"c.nc", PlotFormat::Gcode},
+      {"c.NGC", PlotFormat::Gcode},     {"card.pdf", std::nullopt},     {"svg", std::nullopt},
+      {"plots.svg/card", std::nullopt}, {"card.", std::nullopt}};
   for (const auto& [name, format] : cases) EXPECT_EQ(FormatOfName(name), format) << name;
 }
 

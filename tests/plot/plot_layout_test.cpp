@@ -112,8 +112,7 @@ TEST(Layout, SizeIsTheCapitalsHeightOrElseTheTallestSymbols) {
 }
 
 TEST(Layout, NamesEachCharacterTheFontLacksAndLeavesItsAdvanceBlank) {
-  const TextLayout layout =
-      LayOutText(GlyphsOfBytes(BarFontBytes()), "A\n \u00e9\u0416B", TenMillimetres());
+  const TextLayout layout = LayOutText(GlyphsOfBytes(BarFontBytes()), "A\n \u00e9\u0416B", TenMillimetres());
   EXPECT_EQ(layout.warnings, (std::vector<std::string>{"line 2, column 2: the font has no '\u00e9' (code 130)",
                                                        "line 2, column 3: '\u0416' is not in the PC character set"}));
   ASSERT_EQ(layout.strokes.size(), 2u);
@@ -149,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedText{"empty", "", "the text is empty"},
         RefusedText{"blanks_and_line_ends", "  \n \r\n", "the text is empty"},
         RefusedText{"nothing_the_font_draws", "\u20ac~", "the font draws none of the text's characters"},
-        RefusedText{"too_wide", std::string(33, 'X'), "the text is 8.0 mm too wide for the paper within margins of 10.0 mm"},
+        RefusedText{"too_wide", std::string(33, 'X'),
+                    "the text is 8.0 mm too wide for the paper within margins of 10.0 mm"},
         RefusedText{"too_tall", Lines(19), "the text is 3.0 mm too tall for the paper within margins of 10.0 mm"},
         RefusedText{"both", Lines(18) + std::string(33, 'X'),
                     "the text is 8.0 mm too wide and 3.0 mm too tall for the paper within margins of 10.0 mm"}),

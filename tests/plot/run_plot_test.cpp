@@ -77,47 +77,82 @@ TEST_P(RefusedPlot, SaysWhyInOneLineAndLeavesTheOutputAsItWas) {
 INSTANTIATE_TEST_SUITE_P(
     Runs, RefusedPlot,
     ::testing::Values(
-        Refusal{"missing_font", {"nofont", "-o", "OUT.hpgl", "A"}, 1,
+        Refusal{"missing_font",
+                {"nofont", "-o", "OUT.hpgl", "A"},
+                1,
                 "nofont: No such file or directory; OUT.hpgl not written"},
-        Refusal{"folder_for_font", {"folder.hpgl", "-o", "OUT.hpgl", "A"}, 1,
+        Refusal{"folder_for_font",
+                {"folder.hpgl", "-o", "OUT.hpgl", "A"},
+                1,
                 "folder.hpgl: Is a directory; OUT.hpgl not written"},
-        Refusal{"folder_for_output", {"FONT", "-o", "folder.hpgl", "A"}, 1,
+        Refusal{"folder_for_output",
+                {"FONT", "-o", "folder.hpgl", "A"},
+                1,
                 "folder.hpgl: Is a directory; folder.hpgl not written"},
-        Refusal{"font_failing_the_check", {"TEXT", "-o", "OUT.hpgl", "A"}, 1,
+        Refusal{"font_failing_the_check",
+                {"TEXT", "-o", "OUT.hpgl", "A"},
+                1,
                 "TEXT: fails the font check (error at byte 0: the file is 0 bytes long, too short for the 7-byte "
                 "header (marker, segment, offset, length)); OUT.hpgl not written"},
-        Refusal{"empty_text", {"FONT", "-o", "OUT.hpgl", "  "}, 1, "morvetha-plot: the text is empty; OUT.hpgl not written"},
-        Refusal{"no_text", {"FONT", "-o", "OUT.hpgl"}, 1, "morvetha-plot: the text is empty; OUT.hpgl not written"},
-        Refusal{"empty_text_file", {"FONT", "--text-file", "TEXT", "-o", "OUT.hpgl"}, 1,
+        Refusal{"empty_text",
+                {"FONT", "-o", "OUT.hpgl", "  "},
+                1,
                 "morvetha-plot: the text is empty; OUT.hpgl not written"},
-        Refusal{"missing_text_file", {"FONT", "--text-file", "none.txt", "-o", "OUT.hpgl"}, 1,
+        Refusal{"no_text", {"FONT", "-o", "OUT.hpgl"}, 1, "morvetha-plot: the text is empty; OUT.hpgl not written"},
+        Refusal{"empty_text_file",
+                {"FONT", "--text-file", "TEXT", "-o", "OUT.hpgl"},
+                1,
+                "morvetha-plot: the text is empty; OUT.hpgl not written"},
+        Refusal{"missing_text_file",
+                {"FONT", "--text-file", "none.txt", "-o", "OUT.hpgl"},
+                1,
                 "none.txt: No such file or directory; OUT.hpgl not written"},
-        Refusal{"off_the_paper", {"FONT", "--size", "50", "-o", "OUT.hpgl", "AAAAAAAA"}, 1,
+        Refusal{"off_the_paper",
+                {"FONT", "--size", "50", "-o", "OUT.hpgl", "AAAAAAAA"},
+                1,
                 "morvetha-plot: the text is 50.0 mm too wide for the paper within margins of 10.0 mm; OUT.hpgl not "
                 "written"},
-        Refusal{"far_off_the_paper", {"FONT", "--size", "5000", "-o", "OUT.hpgl", "A"}, 1,
+        Refusal{"far_off_the_paper",
+                {"FONT", "--size", "5000", "-o", "OUT.hpgl", "A"},
+                1,
                 "morvetha-plot: the text is 2810.0 mm too wide and 4723.0 mm too tall for the paper within margins "
                 "of 10.0 mm; OUT.hpgl not written"},
-        Refusal{"off_the_turned_paper", {"FONT", "--size", "200", "--landscape", "-o", "OUT.hpgl", "A"}, 1,
+        Refusal{"off_the_turned_paper",
+                {"FONT", "--size", "200", "--landscape", "-o", "OUT.hpgl", "A"},
+                1,
                 "morvetha-plot: the text is 10.0 mm too tall for the paper within margins of 10.0 mm; OUT.hpgl not "
                 "written"},
-        Refusal{"output_in_a_missing_folder", {"FONT", "-o", "none/OUT.hpgl", "A"}, 1,
+        Refusal{"output_in_a_missing_folder",
+                {"FONT", "-o", "none/OUT.hpgl", "A"},
+                1,
                 "none/OUT.hpgl: No such file or directory; none/OUT.hpgl not written"},
         Refusal{"unknown_option", {"FONT", "--bold", "-o", "OUT.hpgl", "A"}, 2, "morvetha-plot: unknown option --bold"},
         Refusal{"option_without_value", {"FONT", "A", "-o"}, 2, "morvetha-plot: -o needs a value"},
-        Refusal{"bad_number", {"FONT", "--size", "5mm", "-o", "OUT.hpgl", "A"}, 2,
+        Refusal{"bad_number",
+                {"FONT", "--size", "5mm", "-o", "OUT.hpgl", "A"},
+                2,
                 "morvetha-plot: --size: '5mm' is not a size in millimetres"},
-        Refusal{"size_past_any_paper", {"FONT", "--size", "1e300", "-o", "OUT.hpgl", "A"}, 2,
+        Refusal{"size_past_any_paper",
+                {"FONT", "--size", "1e300", "-o", "OUT.hpgl", "A"},
+                2,
                 "morvetha-plot: --size: '1e300' is not a size in millimetres"},
-        Refusal{"bad_paper", {"FONT", "--paper", "B5", "-o", "OUT.hpgl", "A"}, 2,
+        Refusal{"bad_paper",
+                {"FONT", "--paper", "B5", "-o", "OUT.hpgl", "A"},
+                2,
                 "morvetha-plot: --paper: 'B5' is not A4, A3, A5, letter, tabloid or WIDTHxHEIGHT"},
-        Refusal{"bad_align", {"FONT", "--align", "justify", "-o", "OUT.hpgl", "A"}, 2,
+        Refusal{"bad_align",
+                {"FONT", "--align", "justify", "-o", "OUT.hpgl", "A"},
+                2,
                 "morvetha-plot: --align: 'justify' is not left, center or right"},
         Refusal{"no_output", {"FONT", "A"}, 2, "morvetha-plot: no output given (-o OUT)"},
         Refusal{"no_font", {"-o", "OUT.hpgl"}, 2, "morvetha-plot: no font file given"},
-        Refusal{"unknown_format", {"FONT", "-o", "card.pdf", "A"}, 2,
+        Refusal{"unknown_format",
+                {"FONT", "-o", "card.pdf", "A"},
+                2,
                 "morvetha-plot: card.pdf: the name ends in none of .svg, .hpgl, .plt, .gcode, .nc, .ngc"},
-        Refusal{"two_texts", {"FONT", "--text-file", "TEXT", "-o", "OUT.hpgl", "A"}, 2,
+        Refusal{"two_texts",
+                {"FONT", "--text-file", "TEXT", "-o", "OUT.hpgl", "A"},
+                2,
                 "morvetha-plot: the text comes from the arguments or --text-file, not both"}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
@@ -127,12 +162,13 @@ TEST(RunPlot, WritesThePlotAndASummaryLine) {
   WriteBytes(folder.path() / "OUT.hpgl", "an older plot");
   // Two bars 10 mm high, a blank and the missing character's blank between.
   const PlotRun run = RunIn(folder, {"FONT", "--size", "10", "--margin", "0", "--paper", "100x50", "-o", "OUT.hpgl",
-                                 "--speed-down", "10", "--speed-up", "16", "A", "\u00e9B"});
+                                     "--speed-down", "10", "--speed-up", "16", "A", "\u00e9B"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "morvetha-plot: warning: line 1, column 3: the font has no '\u00e9' (code 130)\n");
   // From the corner to the foot of the first bar, up it, over to the top of
   // the second and down.
-  EXPECT_EQ(ReadBytes(folder.path() / "OUT.hpgl"), "IN;SP1;\nPU120,1600;PD120,2000;\nPU1640,2000;PD1640,1600;\nPU;SP0;\n");
+  EXPECT_EQ(ReadBytes(folder.path() / "OUT.hpgl"),
+            "IN;SP1;\nPU120,1600;PD120,2000;\nPU1640,2000;PD1640,1600;\nPU;SP0;\n");
   EXPECT_EQ(run.out, (folder.path() / "OUT.hpgl").string() +
                          ": 2 strokes, 20.0 mm pen down, 78.1 mm pen up, 2 pen lifts, 7 s at 10 and 16 mm/s\n");
 }
@@ -141,8 +177,8 @@ TEST(RunPlot, KeepsTextOrderWithoutOptimizingAndReadsATextFile) {
   ScratchFolder folder;
   WriteBytes(folder.path() / "FONT", BarFontBytes());
   WriteBytes(folder.path() / "TEXT", "A\nB\n");
-  const PlotRun run = RunIn(folder, {"FONT", "--text-file", "TEXT", "--size", "10", "--margin", "0", "--paper", "100x50",
-                                 "--no-optimize", "--line-spacing", "2", "-o", "OUT.svg"});
+  const PlotRun run = RunIn(folder, {"FONT", "--text-file", "TEXT", "--size", "10", "--margin", "0", "--paper",
+                                     "100x50", "--no-optimize", "--line-spacing", "2", "-o", "OUT.svg"});
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string svg = ReadBytes(folder.path() / "OUT.svg");
   const auto first = svg.find("M3 10 L3 0"), second = svg.find("M3 30 L3 20");
@@ -179,9 +215,11 @@ TEST(RunPlot, TheProgramItselfExitsWithTheStatus) {
 
 TEST(Paper, NamedSizesAndMillimetres) {
   const std::pair<const char*, std::optional<std::pair<double, double>>> cases[] = {
-      {"A4", {{210, 297}}},      {"a3", {{297, 420}}},   {"A5", {{148, 210}}},     {"Letter", {{215.9, 279.4}}},
-      {"tabloid", {{279.4, 431.8}}}, {"100x150", {{100, 150}}}, {"99.5X20", {{99.5, 20}}}, {"B5", std::nullopt},
-      {"100x", std::nullopt},    {"0x10", std::nullopt}, {"10001x10", std::nullopt}, {"-5x10", std::nullopt},  {"10x10x10", std::nullopt}};
+      {"A4", {{210, 297}}},         {"a3", {{297, 420}}},          {"A5", {{148, 210}}},
+      {"Letter", {{215.9, 279.4}}}, {"tabloid", {{279.4, 431.8}}}, {"100x150", {{100, 150}}},
+      {"99.5X20", {{99.5, 20}}},    {"B5", std::nullopt},          {"100x", std::nullopt},
+      {"0x10", std::nullopt},       {"10001x10", std::nullopt},    {"-5x10", std::nullopt},
+      {"10x10x10", std::nullopt}};
   for (const auto& [text, size] : cases) {
     const auto paper = ParsePaper(text);
     ASSERT_EQ(paper.has_value(), size.has_value()) << text;

@@ -36,9 +36,11 @@ INSTANTIATE_TEST_SUITE_P(
         JoinCase{"start_to_start", {{{1, 0}, {2, 0}}, {{1, 0}, {0, 0}}}, {{{0, 0}, {1, 0}, {2, 0}}}},
         JoinCase{"dot_on_an_end_taken_in", {{{5, 5}}, {{5, 5}, {6, 6}}}, {{{5, 5}, {6, 6}}}},
         JoinCase{"apart_stay_apart", {{{0, 0}, {1, 0}}, {{2, 0}, {3, 0}}}, {{{0, 0}, {1, 0}}, {{2, 0}, {3, 0}}}},
-        JoinCase{"a_closed_ring", {{{0, 0}, {1, 0}}, {{1, 0}, {1, 1}}, {{1, 1}, {0, 0}}},
+        JoinCase{"a_closed_ring",
+                 {{{0, 0}, {1, 0}}, {{1, 0}, {1, 1}}, {{1, 1}, {0, 0}}},
                  {{{0, 0}, {1, 0}, {1, 1}, {0, 0}}}},
-        JoinCase{"three_at_one_point", {{{0, 0}, {1, 0}}, {{1, 0}, {2, 0}}, {{1, 0}, {1, 1}}},
+        JoinCase{"three_at_one_point",
+                 {{{0, 0}, {1, 0}}, {{1, 0}, {2, 0}}, {{1, 0}, {1, 1}}},
                  {{{0, 0}, {1, 0}, {2, 0}}, {{1, 0}, {1, 1}}}}),
     [](const ::testing::TestParamInfo<JoinCase>& info) { return std::string(info.param.name); });
 

@@ -27,8 +27,8 @@ constexpr std::array<NamedPaper, 5> kPapers{{
 std::optional<double> ParsePositive(std::string_view text, bool zero_allowed) {
   double value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
-      value < 0 || (value == 0 && !zero_allowed)) {
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0 ||
+      (value == 0 && !zero_allowed)) {
     return std::nullopt;
   }
   return value;

@@ -65,8 +65,8 @@ ParsedCommand ParsePlotCommand(std::span<const std::string_view> arguments) {
       continue;
     }
     static constexpr std::string_view kValued[] = {
-        "-o",      "--text-file",  "--size",       "--width", "--align", "--line-spacing", "--paper", "--margin",
-        "--speed-down", "--speed-up", "--pen", "--pen-up", "--pen-down", "--dwell"};
+        "-o",       "--text-file",  "--size",     "--width", "--align",  "--line-spacing", "--paper",
+        "--margin", "--speed-down", "--speed-up", "--pen",   "--pen-up", "--pen-down",     "--dwell"};
     if (std::find(std::begin(kValued), std::end(kValued), argument) == std::end(kValued)) {
       return Wrong("unknown option " + std::string(argument));
     }
@@ -143,7 +143,8 @@ ParsedCommand ParsePlotCommand(std::span<const std::string_view> arguments) {
   const auto format = FormatOfName(command.output);
   if (!format) return Wrong(command.output + ": the name ends in none of .svg, .hpgl, .plt, .gcode, .nc, .ngc");
   command.format = *format;
-  if (command.text_file && !command.words.empty()) return Wrong("the text comes from the arguments or --text-file, not both");
+  if (command.text_file && !command.words.empty())
+    return Wrong("the text comes from the arguments or --text-file, not both");
   return parsed;
 }
 

@@ -20,7 +20,7 @@ struct PlotCommand {
   PlotFormat format = PlotFormat::Svg;
   std::vector<std::string_view> words;  // the text, joined by blanks
   std::optional<std::string> text_file;
-  LayoutOptions layout;                 // the paper already turned for --landscape
+  LayoutOptions layout;  // the paper already turned for --landscape
   bool optimize = true;
   double speed_down_mm_s = 25;
   double speed_up_mm_s = 75;

@@ -44,9 +44,10 @@ std::optional<PlotFormat> FormatOfName(std::string_view name) {
 
 std::string SvgOfPlot(const Plot& plot) {
   const std::string width = SvgNumber(plot.width_mm), height = SvgNumber(plot.height_mm);
-  std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + width + "mm\" height=\"" + height +
-                    "mm\" viewBox=\"0 0 " + width + " " + height + "\">\n";
+  std::string svg =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+      width + "mm\" height=\"" + height + "mm\" viewBox=\"0 0 " + width + " " + height + "\">\n";
   const auto point = [&](PlotPoint p) {
     return SvgNumber(static_cast<double>(p.x) / kUnitsPerMm) + " " +
            SvgNumber(plot.height_mm - static_cast<double>(p.y) / kUnitsPerMm);

@@ -29,9 +29,8 @@ std::string PlotSummary(const std::string& output, int strokes_set, const Plot& 
   const std::size_t lifts = plot.strokes.size();
   return output + ": " + std::to_string(strokes_set) + (strokes_set == 1 ? " stroke, " : " strokes, ") +
          Tenths(down_mm) + " mm pen down, " + Tenths(up_mm) + " mm pen up, " + std::to_string(lifts) +
-         (lifts == 1 ? " pen lift, " : " pen lifts, ") +
-         Duration(down_mm / speeds.down_mm_s + up_mm / speeds.up_mm_s) + " at " + SvgNumber(speeds.down_mm_s) +
-         " and " + SvgNumber(speeds.up_mm_s) + " mm/s";
+         (lifts == 1 ? " pen lift, " : " pen lifts, ") + Duration(down_mm / speeds.down_mm_s + up_mm / speeds.up_mm_s) +
+         " at " + SvgNumber(speeds.down_mm_s) + " and " + SvgNumber(speeds.up_mm_s) + " mm/s";
 }
 
 }  // namespace morvetha::tools

@@ -37,8 +37,8 @@ class PointGrid {
   std::int32_t minX_ = 0, minY_ = 0;
   double cellSize_ = 1;
   int columns_ = 1, rows_ = 1;
-  std::vector<std::vector<int>> cells_;      // present points
-  std::vector<std::vector<int>> allCells_;   // every point
+  std::vector<std::vector<int>> cells_;     // present points
+  std::vector<std::vector<int>> allCells_;  // every point
   std::size_t present_ = 0;
 };
 

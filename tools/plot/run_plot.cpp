@@ -32,9 +32,12 @@ std::string TextOf(const PlotCommand& command) {
 
 std::string Encode(const PlotCommand& command, const Plot& plot) {
   switch (command.format) {
-    case PlotFormat::Svg: return SvgOfPlot(plot);
-    case PlotFormat::Hpgl: return HpglOfPlot(plot);
-    case PlotFormat::Gcode: return GcodeOfPlot(plot, command.pen, command.speed_down_mm_s * 60);
+    case PlotFormat::Svg:
+      return SvgOfPlot(plot);
+    case PlotFormat::Hpgl:
+      return HpglOfPlot(plot);
+    case PlotFormat::Gcode:
+      return GcodeOfPlot(plot, command.pen, command.speed_down_mm_s * 60);
   }
   return "";
 }
@@ -44,10 +47,17 @@ std::string Encode(const PlotCommand& command, const Plot& plot) {
 int RunPlot(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err) {
   const ParsedCommand parsed = ParsePlotCommand(arguments);
   switch (parsed.kind) {
-    case ParsedCommand::Kind::Help: out << kPlotUsage; return 0;
-    case ParsedCommand::Kind::Version: out << "morvetha-plot " << MORVETHA_VERSION << "\n"; return 0;
-    case ParsedCommand::Kind::Wrong: err << "morvetha-plot: " << parsed.problem << "\n" << kPlotUsage; return 2;
-    case ParsedCommand::Kind::Plot: break;
+    case ParsedCommand::Kind::Help:
+      out << kPlotUsage;
+      return 0;
+    case ParsedCommand::Kind::Version:
+      out << "morvetha-plot " << MORVETHA_VERSION << "\n";
+      return 0;
+    case ParsedCommand::Kind::Wrong:
+      err << "morvetha-plot: " << parsed.problem << "\n" << kPlotUsage;
+      return 2;
+    case ParsedCommand::Kind::Plot:
+      break;
   }
   const PlotCommand& command = parsed.command;
   const std::string notWritten = "; " + command.output + " not written\n";

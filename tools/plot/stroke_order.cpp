@@ -145,8 +145,7 @@ class Improver {
     const int entry = tour_.At(first), exit = tour_.At(last);
     const int before = tour_.At(first - 1);
     const int after = last < tour_.Last() ? tour_.At(last + 1) : -1;
-    const double saved = tour_.Gap(before, entry) +
-                         (after < 0 ? 0 : tour_.Gap(exit, after) - tour_.Gap(before, after));
+    const double saved = tour_.Gap(before, entry) + (after < 0 ? 0 : tour_.Gap(exit, after) - tour_.Gap(before, after));
     if (saved <= kLeastGain) return false;
     for (int end : {entry, exit}) {
       for (int w : neighbours_[end]) {

@@ -12,10 +12,10 @@
 namespace morvetha::tools {
 
 struct TypeMetrics {
-  int baseline = 0;     // y of the capitals' foot
-  int cap_height = 0;   // above the baseline, always more than 0
-  int ascent = 0;       // the highest point of any symbol above the baseline
-  int descent = 0;      // the lowest point of any symbol below the baseline (positive)
+  int baseline = 0;    // y of the capitals' foot
+  int cap_height = 0;  // above the baseline, always more than 0
+  int ascent = 0;      // the highest point of any symbol above the baseline
+  int descent = 0;     // the lowest point of any symbol below the baseline (positive)
 };
 
 // Nothing when no symbol has any height.

@@ -10,9 +10,7 @@
 namespace morvetha::tools {
 namespace {
 
-[[noreturn]] void Fail(const std::string& path, int error) {
-  throw FileError(path + ": " + std::strerror(error));
-}
+[[noreturn]] void Fail(const std::string& path, int error) { throw FileError(path + ": " + std::strerror(error)); }
 
 }  // namespace
 
