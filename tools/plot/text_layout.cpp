@@ -117,6 +117,51 @@ std::string Millimetres(double mm) {
   return text;
 }
 
+// Where each line begins on the paper, in mm from its left edge.
+std::vector<double> LineLefts(const std::vector<Line>& lines, const LayoutOptions& options, double scale,
+                              double block_mm) {
+  std::vector<double> lefts;
+  for (const Line& line : lines) {
+    const double width = WidthOf(line.begin(), line.end()) * scale;
+    const double slack = block_mm - width;
+    lefts.push_back(options.margin_mm + (options.align == Align::Left     ? 0
+                                         : options.align == Align::Center ? slack / 2
+                                                                          : slack));
+  }
+  return lefts;
+}
+
+// Throws when the text reaches past a margin, saying by how much.
+void CheckFit(double too_wide_mm, double too_tall_mm, double margin_mm) {
+  constexpr double kTolerance_mm = 1e-9;
+  const bool wide = too_wide_mm > kTolerance_mm, tall = too_tall_mm > kTolerance_mm;
+  if (!wide && !tall) return;
+  std::string what = "the text is ";
+  if (wide) what += Millimetres(too_wide_mm) + " too wide";
+  if (wide && tall) what += " and ";
+  if (tall) what += Millimetres(too_tall_mm) + " too tall";
+  throw LayoutError(what + " for the paper within margins of " + Millimetres(margin_mm));
+}
+
+// Every glyph's strokes at its place: the line's baseline and the pen's
+// position along it.
+void PlaceGlyphs(const Line& line, double left_mm, double baseline_mm, double scale, int baseline,
+                 std::vector<Polyline>& strokes) {
+  double pen = left_mm;
+  for (const Cell& cell : line) {
+    if (cell.glyph != nullptr) {
+      for (const Stroke& stroke : cell.glyph->strokes) {
+        Polyline& placed = strokes.emplace_back();
+        for (Pair p : stroke) {
+          placed.push_back(
+              {UnitsOfMm(pen + (p.x - cell.glyph->left) * scale), UnitsOfMm(baseline_mm + (p.y - baseline) * scale)});
+        }
+      }
+    }
+    pen += cell.advance * scale;
+  }
+}
+
 }  // namespace
 
 TextLayout LayOutText(const std::vector<FontGlyph>& glyphs, std::string_view text, const LayoutOptions& options) {
@@ -151,41 +196,17 @@ TextLayout LayOutText(const std::vector<FontGlyph>& glyphs, std::string_view tex
   const double firstBaseline = paper.height_mm - options.margin_mm - metrics->ascent * scale;
   const double lineStep = options.line_spacing * options.size_mm;
   const double lowest = firstBaseline - static_cast<double>(lines.size() - 1) * lineStep - metrics->descent * scale;
-  const double tooTall = options.margin_mm - lowest;
-  std::vector<double> lefts;
+  const std::vector<double> lefts = LineLefts(lines, options, scale, block);
   double tooWide = 0;
-  for (const Line& line : lines) {
-    const double width = WidthOf(line.begin(), line.end()) * scale;
-    const double left = options.margin_mm + (options.align == Align::Left     ? 0
-                                             : options.align == Align::Center ? (block - width) / 2
-                                                                              : block - width);
-    tooWide = std::max({tooWide, left + width - (paper.width_mm - options.margin_mm), options.margin_mm - left});
-    lefts.push_back(left);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const double right = lefts[i] + WidthOf(lines[i].begin(), lines[i].end()) * scale;
+    tooWide = std::max({tooWide, right - (paper.width_mm - options.margin_mm), options.margin_mm - lefts[i]});
   }
-  constexpr double kTolerance_mm = 1e-9;
-  if (tooWide > kTolerance_mm || tooTall > kTolerance_mm) {
-    std::string what = "the text is ";
-    if (tooWide > kTolerance_mm) what += Millimetres(tooWide) + " too wide";
-    if (tooWide > kTolerance_mm && tooTall > kTolerance_mm) what += " and ";
-    if (tooTall > kTolerance_mm) what += Millimetres(tooTall) + " too tall";
-    throw LayoutError(what + " for the paper within margins of " + Millimetres(options.margin_mm));
-  }
+  CheckFit(tooWide, options.margin_mm - lowest, options.margin_mm);
 
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const double baseline = firstBaseline - static_cast<double>(i) * lineStep;
-    double pen = lefts[i];
-    for (const Cell& cell : lines[i]) {
-      if (cell.glyph != nullptr) {
-        for (const Stroke& stroke : cell.glyph->strokes) {
-          Polyline& placed = layout.strokes.emplace_back();
-          for (Pair p : stroke) {
-            placed.push_back({UnitsOfMm(pen + (p.x - cell.glyph->left) * scale),
-                              UnitsOfMm(baseline + (p.y - metrics->baseline) * scale)});
-          }
-        }
-      }
-      pen += cell.advance * scale;
-    }
+    PlaceGlyphs(lines[i], lefts[i], firstBaseline - static_cast<double>(i) * lineStep, scale, metrics->baseline,
+                layout.strokes);
   }
   if (layout.strokes.empty()) throw LayoutError("the font draws none of the text's characters");
   return layout;
