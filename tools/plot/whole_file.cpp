@@ -42,6 +42,15 @@ void WriteWholeFile(const std::string& path, std::string_view content) {
     ::unlink(temporary.c_str());
     Fail(path, error);
   }
+  // The rename lasts through a power cut only once the folder is flushed.
+  const auto slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd < 0) Fail(path, errno);
+  const bool flushed = ::fsync(folderFd) == 0;
+  const int error = errno;
+  ::close(folderFd);
+  if (!flushed) Fail(path, error);
 }
 
 std::string ReadWholeFile(const std::string& path) {

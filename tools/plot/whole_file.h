@@ -1,7 +1,8 @@
 #pragma once
 // Text files written whole or not at all: into a temporary file beside the
-// target, flushed to the disk, then renamed over it. A failure leaves the
-// target as it was and no temporary file behind.
+// target, flushed to the disk, then renamed over it, and the folder flushed.
+// A failure before the rename leaves the target as it was and no temporary
+// file behind.
 
 #include <stdexcept>
 #include <string>
