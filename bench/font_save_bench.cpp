@@ -1,8 +1,15 @@
 // The cost of an Alt-S save of the largest font file, 65,541 bytes: the
 // prompt, both passes reading 16,366 pairs from the stroke file, and the
-// write through a temporary file. The file write is also measured alone.
+// write through a temporary file. The file write is also measured alone,
+// beside its floor: the same bytes written to a temporary file, flushed and
+// renamed over the target, without the save's cleaning and flush of the
+// folder.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <memory>
 #include <string>
@@ -57,6 +64,22 @@ void BM_WriteLargestFile(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * 65541);
 }
 BENCHMARK(BM_WriteLargestFile)->Unit(benchmark::kMicrosecond);
+
+void BM_WriteLargestFileFloor(benchmark::State& state) {
+  testing::ScratchFolder folder;
+  std::vector<std::uint8_t> bytes(65541, 0x5A);
+  const std::string name = (folder.path() / "LARGEST.FNT").string();
+  const std::string temporary = (folder.path() / "LARGEST.TMP").string();
+
+  for (auto _ : state) {
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const bool done = fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
+                      ::fsync(fd) == 0 && ::close(fd) == 0 && std::rename(temporary.c_str(), name.c_str()) == 0;
+    if (!done) state.SkipWithError("the floor could not write its file");
+  }
+  state.SetBytesProcessed(state.iterations() * 65541);
+}
+BENCHMARK(BM_WriteLargestFileFloor)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace morvetha

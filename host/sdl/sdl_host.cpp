@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "host/sdl/end_signals.h"
 #include "host/sdl/frame_placement.h"
 #include "host/sdl/frame_scaler.h"
 #include "host/sdl/screenshot.h"
@@ -41,7 +42,13 @@ SdlHost::SdlHost() {
   // The window surface without a renderer: no GL stack, and updates of
   // just the changed rectangles.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // The end signals are ours, before SDL starts any thread.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  EndSignals::Block();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("Cannot open the window");
+  const Uint32 wake_event = SDL_RegisterEvents(1);
+  if (wake_event == static_cast<Uint32>(-1)) Fail("Cannot open the window");
+  EndSignals::Watch(wake_event);
   if (ShowsNothing(SDL_GetCurrentVideoDriver())) throw PlatformError("Cannot open the window: no display");
   const int scale = WindowScale();
   window_ = SDL_CreateWindow("MORVETHA", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -57,6 +64,7 @@ SdlHost::SdlHost() {
   for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL}) {
     SDL_EventState(type, SDL_IGNORE);
   }
+  SetOutsideEndWatch(this);
 }
 
 void SdlHost::ShowFrame(const FrameView& frame, PixelRect changed) {
@@ -189,11 +197,34 @@ void SdlHost::Handle(const SDL_Event& event) {
   }
 }
 
+bool SdlHost::Ended() const { return closed_ || EndSignals::Requested(); }
+
+void SdlHost::DrainEvents() {
+  SDL_PumpEvents();
+  std::array<SDL_Event, 64> events;
+  for (;;) {
+    const int got =
+        SDL_PeepEvents(events.data(), static_cast<int>(events.size()), SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+    if (got <= 0) break;
+    for (int i = 0; i < got; ++i) Handle(events[static_cast<std::size_t>(i)]);
+  }
+  drained_ms_ = SDL_GetTicks64();
+}
+
+bool SdlHost::EndRequested() {
+  // Often enough to end within a tenth of a second, seldom enough to cost
+  // the reading nothing.
+  constexpr std::uint64_t kEventLookMs = 10;
+  if (!Ended() && SDL_GetTicks64() - drained_ms_ >= kEventLookMs) DrainEvents();
+  return Ended();
+}
+
 HostKey SdlHost::WaitKey(int timeout_ms) {
   const std::uint64_t start_ms = SDL_GetTicks64();
   const std::uint64_t wait_ms = timeout_ms > 0 ? static_cast<std::uint64_t>(timeout_ms) : 0;
+  DrainEvents();
   for (;;) {
-    if (closed_) return {HostKey::Kind::Close, 0};
+    if (Ended()) return {HostKey::Kind::Close, 0};
     if (keyboard_.HasKey()) return keyboard_.Take();
     const std::uint64_t waited_ms = SDL_GetTicks64() - start_ms;
     SDL_Event event;
@@ -209,8 +240,7 @@ HostKey SdlHost::WaitKey(int timeout_ms) {
 }
 
 void SdlHost::FlushKeys() {
-  SDL_Event event;
-  while (SDL_PollEvent(&event) != 0) Handle(event);
+  DrainEvents();
   keyboard_.Clear();
 }
 

@@ -14,8 +14,12 @@
 // on the standard error, never the end of the editor.
 //
 // The window is the console: every screen mode is offered and nothing is
-// redirected. Closing the window is a Close key, and stays so for every
-// later wait.
+// redirected. Closing the window, SIGTERM, SIGINT and SIGHUP are a Close
+// key, and stay so for every later wait; the host is also the outside end's
+// watch (outside_end.h), so they end the program while it reads a file too.
+// Each wait first takes every event the window has reported into the
+// keyboard's buffer, which drops keys past its size: a flood of keys costs
+// no memory and leaves no backlog.
 
 #include <SDL.h>
 
@@ -24,16 +28,17 @@
 #include "host/sdl/tone_beeper.h"
 #include "host/sdl/window_keyboard.h"
 #include "platform/host.h"
+#include "platform/outside_end.h"
 
 namespace morvetha {
 
-class SdlHost : public Host {
+class SdlHost : public Host, public OutsideEndWatch {
  public:
   // Opens the window; throws PlatformError with SDL's message when it
-  // cannot.
+  // cannot. Call before any other thread is started (end_signals.h).
   SdlHost();
   // Leaves SDL itself to the end of the process (see main.cpp).
-  ~SdlHost() override = default;
+  ~SdlHost() override { SetOutsideEndWatch(nullptr); }
   SdlHost(const SdlHost&) = delete;
   SdlHost& operator=(const SdlHost&) = delete;
 
@@ -45,7 +50,13 @@ class SdlHost : public Host {
   bool OffersMode(int) const override { return true; }
   bool IsConsole() const override { return true; }
 
+  // Looks at the window's events at most every few milliseconds.
+  bool EndRequested() override;
+
  private:
+  bool Ended() const;
+  // Handles every event the window has reported.
+  void DrainEvents();
   void Handle(const SDL_Event& event);
   void Act(WindowAction action);
   void WritePicture();
@@ -67,6 +78,7 @@ class SdlHost : public Host {
   PixelRect painted_area_{};
   int next_screenshot_ = 1;
   bool closed_ = false;
+  std::uint64_t drained_ms_ = 0;  // when the events were last handled
   WindowKeyboard keyboard_;  // keys read from the window and not yet taken
 
   ToneBeeper beeper_;

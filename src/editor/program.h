@@ -47,10 +47,11 @@ struct Program {
 };
 
 // Runs the editor until it ends: turns a PlatformError into the fatal
-// error report and a StopRequest into the stop report, closes the files,
-// restores the start-up mode and returns exit status 0. Any other exception
-// (a test host running out of keys) passes through, leaving the program's
-// state to be inspected.
+// error report and a StopRequest or an OutsideEnd into the stop report
+// (every ending from outside passes one place in run_program.cpp), closes
+// the files, restores the start-up mode and returns exit status 0. Any
+// other exception (a test host running out of keys) passes through,
+// leaving the program's state to be inspected.
 int RunProgram(Program& program);
 int RunProgram(Host& host);
 

@@ -9,6 +9,7 @@
 #include "editor/program.h"
 #include "editor/save_dialogue.h"
 #include "fontfile/font_image.h"
+#include "platform/host_names.h"
 #include "symbols/symbol_library.h"
 
 namespace morvetha {
@@ -18,7 +19,7 @@ void RunEditor(Program& program) {
   ReserveFontImage(program.font);
   SetUpScreen(program.screen, program.display);
   {
-    const std::string dataDirectory = ShowIntro(program);
+    const std::string dataDirectory = HostNameFromPc(ShowIntro(program));
     LoadSymbolIndex(program.symbols, dataDirectory);
   }
   editor.CodePage = 1;

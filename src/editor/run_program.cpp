@@ -11,8 +11,14 @@ namespace {
 // The mode the program found at start: the PC boots into text mode.
 constexpr int kStartUpMode = 0;
 
-// Runs the editor and writes the report of the way it ended. A window
-// closed while a report awaits its key ends the report there.
+// The stop report in text mode on a cleared screen.
+void WriteStopScreen(Program& program, const StopRequest& stop) {
+  (void)program.screen.SetScreenMode(0);
+  program.screen.ClearScreen();
+  WriteStopReport(program.screen, program.keyboard, stop.awaitKey);
+}
+
+// Runs the editor and writes the report of the way it ended.
 void RunAndReport(Program& program) {
   Screen& screen = program.screen;
   Keyboard& keyboard = program.keyboard;
@@ -23,14 +29,20 @@ void RunAndReport(Program& program) {
       WriteFatalReport(screen, keyboard, error.what());
     } catch (const std::bad_alloc&) {
       WriteFatalReport(screen, keyboard, "Out of memory");
+    } catch (const OutsideEnd& end) {
+      WriteStopScreen(program, end);
+      throw;
     } catch (const StopRequest& stop) {
-      (void)screen.SetScreenMode(0);
-      screen.ClearScreen();
-      WriteStopReport(screen, keyboard, stop.awaitKey);
+      WriteStopScreen(program, stop);
     } catch (const BreakRequest&) {
       WriteBreakEnding(screen, keyboard);
     }
-  } catch (const StopRequest&) {
+  } catch (const OutsideEnd&) {
+    // Ended from outside (the window closed, SIGTERM, SIGINT, SIGHUP),
+    // whether in the editor or while a report awaited its key: every such
+    // ending passes here once, after any save in progress has finished,
+    // and nobody is there to answer. Work that must not be lost on the way
+    // out is kept here.
   }
 }
 

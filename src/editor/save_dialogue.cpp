@@ -9,6 +9,7 @@
 #include "fontfile/font_image.h"
 #include "platform/console.h"
 #include "platform/errors.h"
+#include "platform/host_names.h"
 
 namespace morvetha {
 namespace {
@@ -56,7 +57,7 @@ void SaveFontFile(Program& program) {
     return;
   }
   try {
-    WriteFontFile(name, program.font, *fillIndex);
+    WriteFontFile(HostNameFromPc(name), program.font, *fillIndex);
   } catch (const PlatformError& failure) {
     ShowSaveFailure(program, failure.what());
   }

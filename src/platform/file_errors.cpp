@@ -34,6 +34,7 @@ const char* FileErrorMessage(int error) {
     case EDQUOT:
     case EFBIG:
       return "Disk full";
+    case EIO:
     default:
       return "Device I/O error";
   }

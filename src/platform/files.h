@@ -5,7 +5,7 @@
 // Every failure throws PlatformError with the user's message: "File not
 // found", "Path not found", "Permission denied", "Path/File access error",
 // "Too many files", "Bad file name", "Bad file name or number", "Disk full",
-// "Input past end of file", "Overflow".
+// "Device I/O error", "Input past end of file", "Overflow".
 
 #include <array>
 #include <cstddef>
@@ -52,6 +52,9 @@ class FieldReader {
 };
 
 // A text file read sequentially through FieldReader, with a fixed buffer.
+// Only a plain file opens: a folder, a device or a pipe is a
+// "Path/File access error". Between two buffers the reading gives way to
+// an end asked for from outside (outside_end.h).
 class TextFieldFile : private FieldReader::Source {
  public:
   TextFieldFile() : reader_(*this) {}
@@ -78,7 +81,8 @@ class TextFieldFile : private FieldReader::Source {
 };
 
 // A binary file read at byte positions: opened read/write, else read-only,
-// created empty when missing. Bytes past its end read as 0.
+// created empty when missing. Bytes past its end read as 0. Opening never
+// waits (for a pipe's writer).
 class RandomAccessFile {
  public:
   RandomAccessFile() = default;
@@ -99,9 +103,15 @@ class RandomAccessFile {
 };
 
 // Writes header then data as the whole content of `path`, through a
-// temporary file in the same directory that is renamed over the target
-// only when complete: an existing file is either replaced whole or left as
-// it was.
+// temporary file in the same directory that is flushed to the medium and
+// renamed over the target only when complete: an existing file is either
+// replaced whole or left as it was. The folder is flushed after the rename,
+// so a save that returns survives a power cut; a failure of that flush
+// throws like any other, with the new file in place.
+//
+// The temporaries are named ".morvetha-PID-N.tmp". Each save also removes
+// the temporaries of that naming in its folder whose process is gone (a
+// save that was killed half-way), and nothing else.
 void WriteFileWhole(const std::string& path, std::span<const std::uint8_t> header,
                     std::span<const std::uint8_t> data);
 

@@ -31,7 +31,9 @@ struct FrameView {
 
 // One event from the keyboard. A Character carries a CP437 code 1..255; an
 // Extended key carries its PC scan code (the PC's key text is then the
-// character 0 followed by the scan code); Close means the window was closed.
+// character 0 followed by the scan code); Close means the program is asked
+// to end from outside (the window was closed, or a signal came), and stays
+// so for every later wait.
 struct HostKey {
   enum class Kind : std::uint8_t { None, Character, Extended, Close };
   Kind kind = Kind::None;

@@ -19,7 +19,7 @@ KeyText Keyboard::WaitKey(int timeout_ms) {
       text.bytes[1] = key.code;
       break;
     case HostKey::Kind::Close:
-      throw StopRequest{false};
+      throw OutsideEnd{};
     case HostKey::Kind::None:
       break;
   }

@@ -24,8 +24,8 @@ class Keyboard {
   explicit Keyboard(Screen& screen) : screen_(screen) {}
 
   // Shows the frame's changes, then waits up to timeout_ms for a key;
-  // returns empty key text when none came. A closed window throws
-  // StopRequest{awaitKey = false}.
+  // returns empty key text when none came. An end asked for from outside
+  // (the window closed, a signal) throws OutsideEnd.
   KeyText WaitKey(int timeout_ms);
 
   // Returns at once: the PC's keyboard poll.

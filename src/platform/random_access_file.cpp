@@ -21,10 +21,11 @@ RandomAccessFile::~RandomAccessFile() { Close(); }
 
 void RandomAccessFile::Open(const std::string& path) {
   Close();
+  // A pipe opened read-only would wait for a writer: never wait.
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0 && IsRefusedWrite(errno)) {
     const int writeError = errno;
-    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     // A file that is missing and may not be created: the refusal to create
     // it is what went wrong.
     if (fd < 0 && errno == ENOENT) errno = writeError;

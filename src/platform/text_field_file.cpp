@@ -1,11 +1,28 @@
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/outside_end.h"
 
 namespace morvetha {
+namespace {
+
+// Why the file open at `fd` cannot be read as text, or nullptr. Only a
+// plain file is read: a folder opens like a file but can never be read as
+// one, and a device or a pipe may never end.
+const char* RefusalToRead(int fd) {
+  struct stat status{};
+  if (::fstat(fd, &status) != 0) return FileErrorMessage(errno);
+  if (S_ISDIR(status.st_mode)) return FileErrorMessage(EISDIR);
+  if (!S_ISREG(status.st_mode)) return "Path/File access error";
+  return nullptr;
+}
+
+}  // namespace
 
 TextFieldFile::~TextFieldFile() {
   if (file_ != nullptr) std::fclose(file_);
@@ -13,13 +30,15 @@ TextFieldFile::~TextFieldFile() {
 
 void TextFieldFile::Open(const std::string& path) {
   Close();
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) throw PlatformError(OpenErrorMessage(path, errno));
-  // A folder opens like a file here but can never be read as one.
-  struct stat status{};
-  if (fstat(fileno(file), &status) == 0 && S_ISDIR(status.st_mode)) {
-    std::fclose(file);
-    throw PlatformError(FileErrorMessage(EISDIR));
+  // Without waiting: a pipe's open would wait for a writer for ever.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) throw PlatformError(OpenErrorMessage(path, errno));
+  const char* refusal = RefusalToRead(fd);
+  std::FILE* file = refusal == nullptr ? ::fdopen(fd, "rb") : nullptr;
+  if (file == nullptr) {
+    if (refusal == nullptr) refusal = FileErrorMessage(errno);
+    ::close(fd);
+    throw PlatformError(refusal);
   }
   // The fixed buffer below is the only one: the stream keeps none of its own.
   std::setvbuf(file, nullptr, _IONBF, 0);
@@ -49,9 +68,11 @@ int TextFieldFile::Next() {
   return c;
 }
 
-// Refills the buffer from the file; false at the end of the file.
+// Refills the buffer from the file; false at the end of the file. A file
+// of any length is read on only while nobody ends the program.
 bool TextFieldFile::Fill() {
   if (ended_ || file_ == nullptr) return false;
+  ThrowIfEndedFromOutside();
   position_ = 0;
   length_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
   if (length_ > 0) return true;

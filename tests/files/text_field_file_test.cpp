@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "support/end_after.h"
 #include "support/fixture_library.h"
 
 namespace morvetha {
 namespace {
 
+using morvetha::testing::EndAfter;
 using morvetha::testing::ScratchFolder;
 using morvetha::testing::WriteBytes;
 
@@ -69,10 +72,22 @@ TEST(TextFieldFile, EmptyFileIsAtItsEnd) {
   }
 }
 
+TEST(TextFieldFile, ReadingGivesWayToAnEndFromOutsideBetweenBuffers) {
+  ScratchFolder folder;
+  // NULs are dropped, so this is one field as long as the file.
+  WriteBytes(folder.path() / "nuls", std::string(1'000'000, '\0'));
+  TextFieldFile file;
+  file.Open((folder.path() / "nuls").string());
+  EndAfter watch(3);
+  EXPECT_THROW(file.ReadField(), OutsideEnd);
+  EXPECT_EQ(watch.Left(), -1) << "asked once per buffer, and the fourth said end";
+}
+
 TEST(FileOpen, NamesWhatIsMissing) {
   ScratchFolder folder;
   WriteBytes(folder.path() / "plain", "1");
   std::filesystem::create_directory(folder.path() / "sub");
+  ASSERT_EQ(::mkfifo((folder.path() / "pipe").c_str(), 0600), 0);
   const std::string base = folder.Directory();
   const struct {
     const char* what;
@@ -86,6 +101,10 @@ TEST(FileOpen, NamesWhatIsMissing) {
       {"a file used as a folder", base + "plain/file", "Path not found", "Path not found"},
       {"a folder used as a file", base + "sub", "Path/File access error", "Path/File access error"},
       {"an existing file", base + "plain", "opened", "opened"},
+      // Text is read from a plain file only: a pipe's open would wait for a
+      // writer, and a device may never end.
+      {"a pipe", base + "pipe", "Path/File access error", "opened"},
+      {"a device", "/dev/zero", "Path/File access error", "opened"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

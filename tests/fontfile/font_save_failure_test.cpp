@@ -11,9 +11,11 @@
 #include <csignal>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "fontfile/save_fixture.h"
+#include "fontfile/system_calls.h"
 
 namespace morvetha::testing {
 namespace {
@@ -99,6 +101,7 @@ struct FailureCase {
   std::string (*prepare)(const fs::path& folder);
   const char* protect = nullptr;  // a path in the folder made unwritable
   bool diskFull = false;
+  std::optional<SystemCall> ioError = std::nullopt;  // the call that fails with EIO
 };
 
 void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.label; }
@@ -123,6 +126,9 @@ TEST_P(FailedSave, NoticeKeyAndNothingLost) {
 
     if (c.diskFull) {
       FileSizeLimit limit(16);
+      setup.Save(name, "x");
+    } else if (c.ioError) {
+      SystemCallScope calls(*c.ioError, EIO);
       setup.Save(name, "x");
     } else {
       setup.Save(name, "x");
@@ -171,8 +177,33 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const fs::path& folder) { return (folder / "FONT.FNT").string(); }, "FONT.FNT"},
         FailureCase{"DiskFull", "Disk full",
                     [](const fs::path& folder) { return (folder / "FONT.FNT").string(); }, nullptr,
-                    true}),
+                    true},
+        FailureCase{"WriteIoError", "Device I/O error",
+                    [](const fs::path& folder) { return (folder / "FONT.FNT").string(); }, nullptr,
+                    false, SystemCall::Write},
+        FailureCase{"FlushIoError", "Device I/O error",
+                    [](const fs::path& folder) { return (folder / "FONT.FNT").string(); }, nullptr,
+                    false, SystemCall::FileFlush}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.label); });
+
+// The file is renamed into place before its folder is flushed, so a
+// failure of that flush cannot bring the old file back; the save still
+// failed, since the new file may not outlive a power cut, and says so.
+TEST(FailedFolderFlush, NoticeKeyAndTheNewFileInPlace) {
+  SaveSetup setup(kLibrary);
+  ScratchFolder folder;
+  WriteBytes(folder.path() / "FONT.FNT", "the font of an earlier session");
+  setup.Assign(kAssigned);
+  {
+    SystemCallScope calls(SystemCall::FolderFlush, EIO);
+    setup.Save((folder.path() / "FONT.FNT").string(), "x");
+  }
+  EXPECT_EQ(setup.host.beeps, 1);
+  EXPECT_EQ(CellText(setup.program().screen, 25).substr(0, 16), "Device I/O error");
+  EXPECT_TRUE(setup.host.ScriptDone()) << "the notice awaits one key";
+  EXPECT_EQ(Snapshot(folder.path()), (std::map<std::string, std::string>{
+                                         {(folder.path() / "FONT.FNT").string(), kGoodFont}}));
+}
 
 }  // namespace
 }  // namespace morvetha::testing
