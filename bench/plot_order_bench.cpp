@@ -3,14 +3,18 @@
 // reports the pen's travel in the air between strokes (from the first
 // stroke's start, so the trip from the paper's corner does not hide the
 // differences) for text order, the nearest-neighbour order alone, the
-// optimised order and the lower bound of the strokes' minimum spanning
-// tree; the nearest-neighbour benchmark is the time baseline.
+// optimised order and two lower bounds on any order's travel: the strokes'
+// minimum spanning tree and the Held-Karp bound of penalised trees (both
+// computed once, outside the timing); the nearest-neighbour rows are the
+// time baseline.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +57,26 @@ double TravelBetween(const std::vector<Polyline>& strokes) {
   return strokes.empty() ? 0 : PenUpLength(strokes, strokes.front().front()) / kUnitsPerMm;
 }
 
+constexpr int kBoundRounds = 60;
+
+struct TravelBounds {
+  double tree_mm = 0;
+  double held_karp_mm = 0;
+};
+
+// The two bounds on the travel between the joined strokes of the page or
+// the paragraph, computed once each; the Held-Karp steps are sized by the
+// nearest-neighbour order's travel.
+const TravelBounds& BoundsOf(bool page, const std::vector<Polyline>& joined) {
+  static std::map<bool, TravelBounds> computed;
+  if (const auto found = computed.find(page); found != computed.end()) return found->second;
+  const double nearest = TravelBetween(OrderStrokes(joined, {0, 0}, {.improve = false})) * kUnitsPerMm;
+  TravelBounds& bounds = computed[page];
+  bounds.tree_mm = PenUpLowerBound(joined, std::nullopt) / kUnitsPerMm;
+  bounds.held_karp_mm = PenUpLowerBound(joined, std::nullopt, {kBoundRounds, nearest}) / kUnitsPerMm;
+  return bounds;
+}
+
 void BM_LayOutPage(benchmark::State& state) {
   const std::string text = Prose(true);
   std::size_t strokes = 0;
@@ -80,15 +104,15 @@ void BM_LayOutAndOrder(benchmark::State& state) {
   }
   const double textTravel = TravelBetween(textOrder);
   const double orderedTravel = TravelBetween(ordered);
-  const std::vector<Polyline> joined = JoinStrokes(textOrder);
-  const double bound = PenUpLowerBound(joined, joined.front().front()) / kUnitsPerMm;
+  const TravelBounds& bounds = BoundsOf(state.range(0) == 1, JoinStrokes(textOrder));
   state.counters["strokes"] = static_cast<double>(textOrder.size());
   state.counters["joined"] = static_cast<double>(ordered.size());
   state.counters["text_order_mm"] = textTravel;
   state.counters["ordered_mm"] = orderedTravel;
-  state.counters["bound_mm"] = bound;
+  state.counters["tree_bound_mm"] = bounds.tree_mm;
+  state.counters["held_karp_bound_mm"] = bounds.held_karp_mm;
   state.counters["ordered/text"] = orderedTravel / textTravel;
-  state.counters["ordered/bound"] = orderedTravel / bound;
+  state.counters["ordered/bound"] = orderedTravel / bounds.held_karp_mm;
 }
 BENCHMARK(BM_LayOutAndOrder)
     ->ArgNames({"page", "improved"})

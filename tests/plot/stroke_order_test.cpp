@@ -1,5 +1,5 @@
 // Joining and ordering strokes: what is drawn stays the same, the travel in
-// the air shrinks, and the lower bound holds against the best order found
+// the air shrinks, and the lower bounds hold against the best order found
 // by trying them all.
 
 #include <gtest/gtest.h>
@@ -68,23 +68,24 @@ TEST(StrokeOrder, DrawsWhatTheTextDrawsWithLessTravel) {
     EXPECT_EQ(ordered.size(), joined.size());
     EXPECT_LE(PenUpLength(ordered, {0, 0}), PenUpLength(nearest, {0, 0})) << seed;
     EXPECT_LT(PenUpLength(nearest, {0, 0}), PenUpLength(strokes, {0, 0})) << seed;
-    EXPECT_LE(PenUpLowerBound(joined, {0, 0}), PenUpLength(ordered, {0, 0})) << seed;
+    EXPECT_LE(PenUpLowerBound(joined, PlotPoint{0, 0}), PenUpLength(ordered, {0, 0})) << seed;
   }
 }
 
-// The shortest travel over every order and direction of the strokes.
-double BestTravel(const std::vector<Polyline>& strokes, PlotPoint start) {
+// The shortest travel over every order and direction of the strokes, from
+// `start` or, without one, between the strokes alone.
+double BestTravel(const std::vector<Polyline>& strokes, std::optional<PlotPoint> start) {
   std::vector<int> order(strokes.size());
   std::iota(order.begin(), order.end(), 0);
   double best = std::numeric_limits<double>::infinity();
   do {
     for (unsigned flips = 0; flips < (1u << strokes.size()); ++flips) {
       double travel = 0;
-      PlotPoint pen = start;
+      PlotPoint pen = start.value_or(PlotPoint{});
       for (std::size_t k = 0; k < order.size(); ++k) {
         const Polyline& stroke = strokes[order[k]];
         const bool reversed = (flips >> k) & 1;
-        travel += Distance(pen, reversed ? stroke.back() : stroke.front());
+        if (k > 0 || start) travel += Distance(pen, reversed ? stroke.back() : stroke.front());
         pen = reversed ? stroke.front() : stroke.back();
       }
       best = std::min(best, travel);
@@ -93,13 +94,18 @@ double BestTravel(const std::vector<Polyline>& strokes, PlotPoint start) {
   return best;
 }
 
-TEST(StrokeOrder, ComesCloseToTheBestOrderAndTheBoundStaysBelowIt) {
+TEST(StrokeOrder, ComesCloseToTheBestOrderAndTheBoundsStayBelowIt) {
   double found = 0, best = 0;
   for (unsigned seed = 1; seed <= 30; ++seed) {
     const std::vector<Polyline> strokes = RandomStrokes(seed, 6, 1000);
-    const double bestTravel = BestTravel(strokes, {0, 0});
+    const double bestTravel = BestTravel(strokes, PlotPoint{0, 0});
     const double travel = PenUpLength(OrderStrokes(strokes, {0, 0}), {0, 0});
-    EXPECT_LE(PenUpLowerBound(strokes, {0, 0}), bestTravel + 1e-9) << seed;
+    const double tree = PenUpLowerBound(strokes, PlotPoint{0, 0});
+    const double heldKarp = PenUpLowerBound(strokes, PlotPoint{0, 0}, {40, travel});
+    EXPECT_LE(tree, heldKarp) << seed;
+    EXPECT_LE(heldKarp, bestTravel + 1e-9) << seed;
+    const double bestBetween = BestTravel(strokes, std::nullopt);
+    EXPECT_LE(PenUpLowerBound(strokes, std::nullopt, {40, 1.1 * bestBetween}), bestBetween + 1e-9) << seed;
     EXPECT_GE(travel, bestTravel - 1e-9) << seed;
     found += travel;
     best += bestTravel;
@@ -113,7 +119,7 @@ TEST(StrokeOrder, MendsTheZigzagOfNearestNeighbour) {
   const std::vector<Polyline> strokes{{{10, 0}}, {{-22, 0}}, {{48, 0}}, {{-106, 0}}, {{233, 0}}};
   EXPECT_EQ(PenUpLength(OrderStrokes(strokes, {0, 0}, {.improve = false}), {0, 0}), 605);
   EXPECT_EQ(PenUpLength(OrderStrokes(strokes, {0, 0}), {0, 0}), 445);
-  EXPECT_EQ(BestTravel(strokes, {0, 0}), 445);
+  EXPECT_EQ(BestTravel(strokes, PlotPoint{0, 0}), 445);
 }
 
 TEST(StrokeOrder, ATimeBoundOfNothingKeepsTheNearestNeighbourOrder) {
@@ -124,7 +130,8 @@ TEST(StrokeOrder, ATimeBoundOfNothingKeepsTheNearestNeighbourOrder) {
 
 TEST(StrokeOrder, NoStrokesNoTravel) {
   EXPECT_TRUE(OrderStrokes({}, {0, 0}).empty());
-  EXPECT_EQ(PenUpLowerBound({}, {0, 0}), 0);
+  EXPECT_EQ(PenUpLowerBound({}, PlotPoint{0, 0}), 0);
+  EXPECT_EQ(PenUpLowerBound({}, std::nullopt, {10, 5}), 0);
   EXPECT_EQ(OrderStrokes({{{3, 4}}}, {0, 0}), (std::vector<Polyline>{{{3, 4}}}));
 }
 

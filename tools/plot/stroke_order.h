@@ -3,6 +3,7 @@
 // drawn: the same segments, each possibly walked the other way.
 
 #include <chrono>
+#include <optional>
 #include <vector>
 
 #include "tools/plot/plot_geometry.h"
@@ -27,10 +28,19 @@ struct OrderEffort {
 // point's nearest neighbours, until no move shortens the travel.
 std::vector<Polyline> OrderStrokes(std::vector<Polyline> strokes, PlotPoint start, const OrderEffort& effort = {});
 
+struct BoundEffort {
+  int rounds = 0;    // of penalty steps; 0 for the spanning tree alone
+  double upper = 0;  // the travel of a known order, which sizes the steps
+};
+
 // A lower bound on the travel in the air of any order and direction of the
-// strokes from `start`: the minimum spanning tree of the strokes and the
-// start, each stroke one node reached at either end. Any travel route
-// joins every stroke to the start, so it is at least that tree.
-double PenUpLowerBound(const std::vector<Polyline>& strokes, PlotPoint start);
+// strokes, from `start`, or between the strokes alone without one. Each
+// stroke is one node, reached at either end; any route joins every node, so it is at least the minimum spanning tree of
+// the nodes. With rounds, a Held-Karp bound: each node carries a penalty
+// added to its edges' costs, and the tree's cost less twice the penalties
+// is still a bound, since a route meets each node at most twice; the
+// penalties are stepped to push the tree's nodes towards degree 2.
+double PenUpLowerBound(const std::vector<Polyline>& strokes, std::optional<PlotPoint> start,
+                       const BoundEffort& effort = {});
 
 }  // namespace morvetha::tools
