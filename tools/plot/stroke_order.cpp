@@ -83,45 +83,29 @@ class Improver {
   }
 
   // One 2-opt move that joins `node` to one of its neighbours, if any helps.
+  // An exit (or the start) leaves by the air move node -> other and is
+  // joined instead to another exit w, whose own air move w -> across then
+  // becomes other -> across; an entry likewise, with the air moves arriving.
   bool TwoOpt(int node) {
     const int p = tour_.Position(node);
-    if (p % 2 == 0) {
-      if (p == tour_.Last()) return false;
-      // node leaves the air move node -> next; joined instead to the exit w.
-      const int next = tour_.At(p + 1);
-      const double gap = tour_.Gap(node, next);
-      for (int w : neighbours_[node]) {
-        const double joined = tour_.Gap(node, w);
-        if (joined >= gap) break;
-        const int pw = tour_.Position(w);
-        if (pw % 2 != 0) continue;
-        const int after = pw < tour_.Last() ? tour_.At(pw + 1) : -1;
-        const double gain = gap - joined + (after < 0 ? 0 : tour_.Gap(w, after) - tour_.Gap(next, after));
-        if (gain <= kLeastGain) continue;
-        if (p < pw) {
-          tour_.Reverse(p + 1, pw);
-        } else {
-          tour_.Reverse(pw + 1, p);
-        }
-        return true;
-      }
-      return false;
-    }
-    // node is entered by the air move before -> node; joined instead to the entry w.
-    const int before = tour_.At(p - 1);
-    const double gap = tour_.Gap(before, node);
+    const int step = p % 2 == 0 ? 1 : -1;  // towards the air move's other end
+    if (p + step > tour_.Last()) return false;
+    const int other = tour_.At(p + step);
+    const double gap = tour_.Gap(node, other);
     for (int w : neighbours_[node]) {
       const double joined = tour_.Gap(node, w);
       if (joined >= gap) break;
       const int pw = tour_.Position(w);
-      if (pw % 2 != 1) continue;
-      const int wBefore = tour_.At(pw - 1);
-      const double gain = gap + tour_.Gap(wBefore, w) - joined - tour_.Gap(before, wBefore);
+      if (pw % 2 != p % 2) continue;
+      const int across = pw + step <= tour_.Last() ? tour_.At(pw + step) : -1;  // none past the end
+      const double gain = gap - joined + (across < 0 ? 0 : tour_.Gap(w, across) - tour_.Gap(other, across));
       if (gain <= kLeastGain) continue;
-      if (p < pw) {
-        tour_.Reverse(p, pw - 1);
+      // The run between the two air moves turns round.
+      const int low = std::min(p, pw), high = std::max(p, pw);
+      if (step > 0) {
+        tour_.Reverse(low + 1, high);
       } else {
-        tour_.Reverse(pw, p - 1);
+        tour_.Reverse(low, high - 1);
       }
       return true;
     }
