@@ -1,8 +1,8 @@
 // What morvetha-plot writes, read by the programs that read those
 // languages: hp2xx draws the HPGL, rs274 (linuxcnc's G-code interpreter)
 // runs the G-code, rsvg-convert renders the SVG. Their pictures match our
-// own rendering of the plot, rs274 moves along the very lines of the HPGL,
-// and the SVG's paths are those lines to the hundredth of a millimetre it writes.
+// own rendering of the plot, rs274 draws the very lines of the HPGL, and so
+// do the SVG's paths, to the hundredth of a millimetre they are written in.
 
 #include <gtest/gtest.h>
 
@@ -176,28 +176,33 @@ TEST_F(PlotClients, RsvgConvertRendersTheSvgAsWeDrawThePlot) {
   ExpectSamePicture(InkOfImage(image, false), InkOfRaster(RasterOfPlot(plot, kPxPerMm, 2), false));
 }
 
-TEST_F(PlotClients, TheSvgPathsAreTheHpglLinesToTheHundredth) {
+// The same lines as the plot's, whatever their order and direction: each
+// run orders the strokes anew, and a run cut short by the optimiser's time
+// bound may order them differently.
+void ExpectSameLines(const std::vector<Polyline>& drawn, const std::vector<Polyline>& plot) {
+  EXPECT_EQ(drawn.size(), plot.size());
+  EXPECT_EQ(testing::DrawnSegments(drawn), testing::DrawnSegments(plot));
+  EXPECT_EQ(testing::DrawnPoints(drawn), testing::DrawnPoints(plot));
+}
+
+std::int32_t UnitsOf(double mm) { return static_cast<std::int32_t>(std::lrint(mm * kUnitsPerMm)); }
+
+TEST_F(PlotClients, TheSvgPathsAreTheHpglLines) {
   const tools::Plot plot = HpglPlot();
   const std::string svg = ReadBytes(Plot("plot.svg"));
+  // Hundredths of a millimetre come back to whole plotter units.
   const std::regex pathData("<path d=\"([^\"]*)\"");
-  std::vector<std::vector<std::pair<double, double>>> paths;
+  std::vector<Polyline> paths;
   for (auto match = std::sregex_iterator(svg.begin(), svg.end(), pathData); match != std::sregex_iterator(); ++match) {
     std::istringstream steps((*match)[1].str());
-    auto& path = paths.emplace_back();
+    Polyline& path = paths.emplace_back();
     for (std::string step; steps >> step;) {
       double y = 0;
       steps >> y;
-      path.emplace_back(std::stod(step.substr(1)), y);
+      path.push_back({UnitsOf(std::stod(step.substr(1))), UnitsOf(kPaperHeight_mm - y)});
     }
   }
-  ASSERT_EQ(paths.size(), plot.strokes.size());
-  for (std::size_t s = 0; s < paths.size(); ++s) {
-    ASSERT_EQ(paths[s].size(), plot.strokes[s].size()) << s;
-    for (std::size_t i = 0; i < paths[s].size(); ++i) {
-      EXPECT_NEAR(paths[s][i].first, plot.strokes[s][i].x / 40.0, 0.005 + 1e-9) << s;
-      EXPECT_NEAR(kPaperHeight_mm - paths[s][i].second, plot.strokes[s][i].y / 40.0, 0.005 + 1e-9) << s;
-    }
-  }
+  ExpectSameLines(paths, plot.strokes);
 }
 
 // The strokes rs274 draws: its feed moves while the pen is down, the pen down
@@ -216,11 +221,10 @@ std::vector<Polyline> Rs274Strokes(const std::string& moves, bool zPen) {
     const bool feed = std::regex_search(line, found, move) && found[1] == "STRAIGHT_FEED";
     if (!down || (!found.empty() && !feed)) drawing = false;
     if (found.empty()) continue;
-    const auto units = [](double mm) { return static_cast<std::int32_t>(std::lrint(mm * kUnitsPerMm)); };
     const double toX = std::stod(found[2]), toY = std::stod(found[3]);
     if (feed && down) {
-      if (!drawing) strokes.push_back({{units(x), units(y)}});
-      strokes.back().push_back({units(toX), units(toY)});
+      if (!drawing) strokes.push_back({{UnitsOf(x), UnitsOf(y)}});
+      strokes.back().push_back({UnitsOf(toX), UnitsOf(toY)});
       drawing = true;
     }
     x = toX, y = toY, z = std::stod(found[4]);
@@ -241,7 +245,8 @@ TEST_F(PlotClients, Rs274RunsTheGcodeAlongTheHpglLines) {
                                   Quoted(folder_.path() / "rs274.var") + " " + Quoted(gcode));
     ASSERT_EQ(run.status, 0) << run.text;
     EXPECT_NE(run.text.find("PROGRAM_END()"), std::string::npos) << run.text;
-    EXPECT_EQ(Rs274Strokes(run.text, zPen), plot.strokes) << (zPen ? "Z pen" : "servo pen");
+    SCOPED_TRACE(zPen ? "Z pen" : "servo pen");
+    ExpectSameLines(Rs274Strokes(run.text, zPen), plot.strokes);
   }
 }
 

@@ -1,6 +1,8 @@
 #include "tools/plot/stroke_order.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <random>
 
 #include "tools/plot/point_grid.h"
 
@@ -8,7 +10,9 @@ namespace morvetha::tools {
 namespace {
 
 constexpr int kNeighbourCount = 10;
-constexpr int kLongestMovedRun = 3;  // strokes an or-opt move carries
+constexpr int kLongestMovedRun = 3;    // strokes an or-opt move carries
+constexpr int kLongestKickedRun = 30;  // strokes in each of the runs a kick swaps
+constexpr int kKicksPerStroke = 1;
 constexpr double kLeastGain = 1e-6;  // plotter units; smaller gains are rounding
 
 // The pen's route as a sequence of nodes: node 0 is the start, nodes
@@ -51,6 +55,17 @@ class Tour {
       std::rotate(sequence_.begin() + after + 1, sequence_.begin() + first, sequence_.begin() + last + 1);
       Renumber(after + 1, last);
     }
+  }
+
+  // Positions first..middle-1 and middle..last-1 change places.
+  void Swap(int first, int middle, int last) {
+    std::rotate(sequence_.begin() + first, sequence_.begin() + middle, sequence_.begin() + last);
+    Renumber(first, last - 1);
+  }
+  const std::vector<int>& Sequence() const { return sequence_; }
+  void Restore(const std::vector<int>& sequence) {
+    sequence_ = sequence;
+    Renumber(0, Last());
   }
 
   std::vector<Polyline> Strokes(std::vector<Polyline> strokes) const {
@@ -100,6 +115,7 @@ class Improver {
       const int across = pw + step <= tour_.Last() ? tour_.At(pw + step) : -1;  // none past the end
       const double gain = gap - joined + (across < 0 ? 0 : tour_.Gap(w, across) - tour_.Gap(other, across));
       if (gain <= kLeastGain) continue;
+      Touched({node, other, w, across}, gain);
       // The run between the two air moves turns round.
       const int low = std::min(p, pw), high = std::max(p, pw);
       if (step > 0) {
@@ -124,7 +140,42 @@ class Improver {
     return false;
   }
 
+  // Improves the route around the nodes given until no move helps; returns
+  // the travel saved.
+  double Settle(std::vector<int> nodes) {
+    std::vector<bool> queued(tour_.points().size(), false);
+    for (int node : nodes) queued[node] = true;
+    touched_ = &nodes;
+    gained_ = 0;
+    while (!nodes.empty()) {
+      const int node = nodes.back();
+      nodes.pop_back();
+      queued[node] = false;
+      const std::size_t before = nodes.size();
+      while (TwoOpt(node) || OrOpt(node)) {
+      }
+      for (std::size_t i = before; i < nodes.size();) {
+        if (queued[nodes[i]]) {
+          nodes[i] = nodes.back();
+          nodes.pop_back();
+        } else {
+          queued[nodes[i++]] = true;
+        }
+      }
+    }
+    touched_ = nullptr;
+    return gained_;
+  }
+
  private:
+  void Touched(std::initializer_list<int> nodes, double gain) {
+    gained_ += gain;
+    if (touched_ == nullptr) return;
+    for (int node : nodes) {
+      if (node >= 0) touched_->push_back(node);
+    }
+  }
+
   bool MoveRun(int first, int last) {
     const int entry = tour_.At(first), exit = tour_.At(last);
     const int before = tour_.At(first - 1);
@@ -147,6 +198,7 @@ class Improver {
         const int from = reversed ? exit : entry, to = reversed ? entry : exit;
         const double cost = tour_.Gap(x, from) + (y < 0 ? 0 : tour_.Gap(to, y) - tour_.Gap(x, y));
         if (saved - cost <= kLeastGain) continue;
+        Touched({entry, exit, before, after, x, y}, saved - cost);
         tour_.Move(first, last, px);
         if (reversed) {
           const int moved = tour_.Position(entry);
@@ -160,7 +212,35 @@ class Improver {
 
   Tour& tour_;
   std::vector<std::vector<int>> neighbours_;
+  std::vector<int>* touched_ = nullptr;
+  double gained_ = 0;
 };
+
+// Kicks out of the local optimum: two neighbouring runs of strokes change
+// places (a double bridge), the route is settled around the changed ends,
+// and the result is kept only when the whole is shorter. The kicks come
+// from a fixed seed, so the same strokes always get the same order unless
+// the time bound cuts the kicks short.
+void Kick(Tour& tour, Improver& improver, int kicks, std::chrono::steady_clock::time_point deadline) {
+  std::mt19937 random(1);
+  const int strokes = tour.Last() / 2;
+  if (strokes < 3) return;
+  std::uniform_int_distribution<int> entry(0, strokes - 1), run(1, kLongestKickedRun);
+  for (int kick = 0; kick < kicks; ++kick) {
+    if (kick % 16 == 0 && std::chrono::steady_clock::now() >= deadline) return;
+    const int first = 1 + 2 * entry(random);
+    const int middle = first + 2 * run(random), last = middle + 2 * run(random);
+    if (last > tour.Last() + 1) continue;
+    const auto at = [&](int position) { return position <= tour.Last() ? tour.At(position) : -1; };
+    const auto gap = [&](int a, int b) { return a < 0 || b < 0 ? 0 : tour.Gap(a, b); };
+    const int a = at(first - 1), b = at(first), c = at(middle - 1), d = at(middle), e = at(last - 1), f = at(last);
+    const double added = gap(a, d) + gap(e, b) + gap(c, f) - gap(a, b) - gap(c, d) - gap(e, f);
+    const std::vector<int> saved = tour.Sequence();
+    tour.Swap(first, middle, last);
+    const double saving = improver.Settle({a, b, c, d, e, f == -1 ? a : f});
+    if (saving - added <= kLeastGain) tour.Restore(saved);
+  }
+}
 
 }  // namespace
 
@@ -192,6 +272,7 @@ std::vector<Polyline> OrderStrokes(std::vector<Polyline> strokes, PlotPoint star
         while (improver.TwoOpt(node) || improver.OrOpt(node)) improved = true;
       }
     }
+    Kick(tour, improver, static_cast<int>(strokes.size()) * kKicksPerStroke, deadline);
   }
   return tour.Strokes(std::move(strokes));
 }

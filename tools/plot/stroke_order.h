@@ -25,7 +25,9 @@ struct OrderEffort {
 // air from `start`: a nearest-neighbour tour improved by 2-opt moves
 // (reversing a run of strokes) and or-opt moves (a run of up to three
 // strokes moved elsewhere, either way round), each tried only towards a
-// point's nearest neighbours, until no move shortens the travel.
+// point's nearest neighbours, until no move shortens the travel; then as
+// many kicks as strokes (two neighbouring runs swapped, the route improved
+// again around them, kept when shorter), all within the time bound.
 std::vector<Polyline> OrderStrokes(std::vector<Polyline> strokes, PlotPoint start, const OrderEffort& effort = {});
 
 struct BoundEffort {
