@@ -22,7 +22,7 @@ morvetha_install() {
 }
 
 MORVETHA_BUILD_PACKAGES=(cmake g++ make libsdl2-dev zlib1g-dev libpng-dev
-  hershey-fonts-data console-setup-linux)
+  hershey-fonts-data console-setup-linux libxml2-dev)
 MORVETHA_TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev xvfb xdotool x11-apps
   libxml2-utils clang libclang-rt-14-dev file
   hp2xx librsvg2-bin libboost-python1.74.0 libtirpc3 libedit2)

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "text_lines.h"
+
 namespace morvetha::hershey {
 
 namespace {
@@ -13,26 +15,6 @@ constexpr char kOrigin = 'R';
 constexpr char kFirstLetter = ' ';
 constexpr char kLastLetter = '~';
 constexpr int kMaxGlyphNumber = 32767;
-
-struct Line {
-  std::string_view text;
-  int number;
-};
-
-// The file's lines without their line ends; a last line with no line end
-// counts, an empty one after the final line feed does not.
-std::vector<Line> SplitLines(std::string_view text) {
-  std::vector<Line> lines;
-  int number = 0;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back({line, ++number});
-  }
-  return lines;
-}
 
 class LineError {
  public:
@@ -75,11 +57,11 @@ void AppendLetters(std::string_view text, const LineError& fail, std::string& le
 }  // namespace
 
 std::vector<JhfGlyph> ReadJhfGlyphs(std::string_view text, std::string_view fileName) {
-  const std::vector<Line> lines = SplitLines(text);
+  const std::vector<TextLine> lines = SplitLines(text);
   std::vector<JhfGlyph> glyphs;
   std::string letters;
   for (std::size_t next = 0; next < lines.size();) {
-    const Line& header = lines[next++];
+    const TextLine& header = lines[next++];
     if (header.text.empty()) continue;
     const LineError fail(fileName, header.number);
     if (header.text.size() < kHeaderColumns) {

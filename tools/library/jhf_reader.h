@@ -7,42 +7,22 @@
 // from 'R'. The pair " R" lifts the pen. A glyph's pairs that do not fit on
 // its line continue on the lines after it, until the count is met.
 
-#include <cstdint>
-#include <stdexcept>
-#include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
-namespace morvetha::hershey {
+#include "source_glyph.h"
 
-// The pair that lifts the pen inside a symbol's pairs.
-constexpr std::int16_t kPenUpX = -64;
-constexpr std::int16_t kPenUpY = 0;
+namespace morvetha::hershey {
 
 // The glyph number the files without real numbers give every glyph.
 constexpr int kPlaceholderNumber = 12345;
 
-// The most pairs a symbol may have and still be read by the editor.
-constexpr int kMaxSymbolPairs = 500;
-
-using Pair = std::pair<std::int16_t, std::int16_t>;
-
-struct JhfGlyph {
-  int number = 0;  // columns 1-5 as given
-  int line = 0;    // the line its header stands on, from 1
-  int left = 0;    // bounds, relative to 'R'
-  int right = 0;
-  // The coordinates with y pointing up, and (kPenUpX, kPenUpY) for each
-  // pen up.
-  std::vector<Pair> pairs;
-};
+// A JHF glyph: number is columns 1-5 as given, line the line its header
+// stands on, the bounds relative to 'R'; no character or name.
+using JhfGlyph = SourceGlyph;
 
 // A line that breaks the format; what() is "file:line: what is wrong".
-class JhfError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+using JhfError = SourceError;
 
 // Every glyph of `text`, in file order. `fileName` names the file in
 // errors. Empty lines between glyphs are passed over; a CR before a line

@@ -1,13 +1,18 @@
 #pragma once
-// Gathers glyphs from several Hershey fonts into one symbol library: each
-// distinct glyph once, in the order first met, at most 2000 symbols.
+// Gathers glyphs from several sources into one symbol library: each
+// distinct glyph once, numbered in the order first met, at most 2000
+// symbols. Sources are added in the order given, so a library made from
+// sources A then B gives every symbol of A the number and the pairs that A
+// alone gives it.
 
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "jhf_reader.h"
+#include "source_glyph.h"
 
 namespace morvetha::hershey {
 
@@ -19,6 +24,12 @@ struct LibrarySymbol {
   // The glyph's advance width: right bound - left bound.
   std::int16_t secondValue = 0;
   std::vector<Pair> pairs;
+  // Where it came from, for the symbol table: the first source that gave it.
+  std::string source;
+  std::string character;
+  std::string name;
+  int left = 0;
+  int right = 0;
 };
 
 struct LibraryCounts {
@@ -30,10 +41,14 @@ struct LibraryCounts {
 
 class LibraryBuilder {
  public:
-  // Adds one font's glyphs in their order. A glyph with the same pairs as
-  // a kept symbol is dropped; its real glyph number is kept when the
-  // symbol has none yet.
-  void AddFont(const std::vector<JhfGlyph>& glyphs);
+  // Adds one source's glyphs in their order, as Add does; `source` is the
+  // file's name without folders.
+  void AddFont(const std::vector<SourceGlyph>& glyphs, std::string_view source = "");
+
+  // Adds one glyph and returns its symbol number (from 1): a new one, or
+  // the kept symbol's when one has the same pairs (its real glyph number is
+  // taken when the symbol has none yet); 0 when the library is full.
+  int Add(const SourceGlyph& glyph, std::string_view source);
 
   const std::vector<LibrarySymbol>& symbols() const { return symbols_; }
   const LibraryCounts& counts() const { return counts_; }
@@ -42,6 +57,9 @@ class LibraryBuilder {
   std::string IndexFile() const;
   // The stroke file: every symbol's pairs in order, 16-bit little-endian.
   std::string StrokeFile() const;
+  // The symbol table SYMBOLS.TSV (docs/library-table.md): a heading, then
+  // one line per symbol, TAB between fields, LF line ends.
+  std::string SymbolTable() const;
 
  private:
   std::vector<LibrarySymbol> symbols_;

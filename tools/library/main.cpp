@@ -1,16 +1,13 @@
-// Builds the editor's symbol library from Hershey fonts in the JHF format.
+// Builds the editor's symbol library from Hershey fonts (JHF), SVG stroke
+// fonts and a compose list.
 
 #include <iostream>
-#include <string>
+#include <string_view>
 #include <vector>
 
-#include "convert.h"
+#include "converter_command.h"
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::cerr << "usage: " << argv[0] << " OUTPUT_FOLDER FONT.jhf...\n";
-    return 2;
-  }
-  const std::vector<std::string> fonts(argv + 2, argv + argc);
-  return morvetha::hershey::ConvertFonts(fonts, argv[1], std::cout, std::cerr);
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  return morvetha::hershey::RunConverter(arguments, std::cout, std::cerr);
 }
