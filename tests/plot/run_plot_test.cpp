@@ -186,6 +186,16 @@ TEST(RunPlot, KeepsTextOrderWithoutOptimizingAndReadsATextFile) {
   EXPECT_LT(first, second) << svg;
 }
 
+TEST(RunPlot, GcodePenLinesAndFeedFromTheOptions) {
+  ScratchFolder folder;
+  WriteBytes(folder.path() / "FONT", BarFontBytes());
+  const auto gcode = (folder.path() / "pen.ngc").string();
+  const PlotRun run = RunIn(folder, {"FONT", "--size", "10", "--margin", "0", "--paper", "100x50", "--pen", "z",
+                                     "--pen-up", "M300 S50", "--dwell", "0", "--speed-down", "12.5", "-o", gcode, "A"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ReadBytes(gcode), "G21 G90\nM300 S50\nG0 X3 Y40\nG1 Z0 F300\nG1 X3 Y50 F750\nM300 S50\nM2\n");
+}
+
 TEST(RunPlot, HelpAndVersion) {
   ScratchFolder folder;
   for (const char* help : {"-h", "--help"}) {
