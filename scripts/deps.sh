@@ -42,3 +42,10 @@ morvetha_unpack_rs274() {
   dpkg -x "$download"/linuxcnc-uspace_*.deb "$into"
   rm -rf "$download"
 }
+
+# The web page: Debian's emscripten (which needs Debian's acorn), and the
+# browser and node that its tests drive it with. npm comes with some nodes;
+# Debian's node needs Debian's npm beside it.
+MORVETHA_WEB_PACKAGES=(emscripten node-acorn python3)
+MORVETHA_WEB_TEST_PACKAGES=(chromium nodejs)
+command -v npm >/dev/null 2>&1 || MORVETHA_WEB_TEST_PACKAGES+=(npm)

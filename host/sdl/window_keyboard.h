@@ -4,15 +4,15 @@
 // keeps for itself (window_keys.h) are handed back at once as the action
 // to take. Fixed size: nothing here allocates.
 //
-// A press that owns its text (key_mapping.h) drops the text the window
-// sends right after it; another press or a release ends that. A full
-// buffer drops new keys, as the PC's does.
+// A press that owns its text (host/keys/pc_keys.h) drops the text the
+// window sends right after it; another press or a release ends that. A
+// full buffer drops new keys, as the PC's does.
 
 #include <SDL_keycode.h>
 
-#include <array>
 #include <cstdint>
 
+#include "host/keys/key_buffer.h"
 #include "host/sdl/window_keys.h"
 #include "platform/host.h"
 
@@ -20,7 +20,7 @@ namespace morvetha {
 
 class WindowKeyboard {
  public:
-  static constexpr int kBufferSize = 64;
+  static constexpr int kBufferSize = KeyBuffer::kSize;
 
   // A key press; returns what the window must do itself (None: nothing).
   WindowAction Press(SDL_Keycode sym, std::uint16_t mod, bool repeat);
@@ -28,17 +28,13 @@ class WindowKeyboard {
   // Typed text, UTF-8.
   void Text(const char* text);
 
-  bool HasKey() const { return count_ > 0; }
+  bool HasKey() const { return keys_.HasKey(); }
   // The oldest key not yet taken; Kind::None when there is none.
-  HostKey Take();
-  void Clear();
+  HostKey Take() { return keys_.Take(); }
+  void Clear() { keys_.Clear(); }
 
  private:
-  void Push(HostKey key);
-
-  std::array<HostKey, kBufferSize> keys_{};
-  int first_ = 0;
-  int count_ = 0;
+  KeyBuffer keys_;
   bool drop_text_ = false;
 };
 

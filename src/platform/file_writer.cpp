@@ -82,7 +82,8 @@ class SaveFolder {
   void RemoveStaleTemporaries() const {
     alignas(dirent64) char entries[4096];
     for (;;) {
-      const ssize_t got = ::getdents64(fd_, entries, sizeof entries);
+      // Emscripten's C library takes the entries' type, glibc's any pointer.
+      const ssize_t got = ::getdents64(fd_, reinterpret_cast<dirent64*>(entries), sizeof entries);
       if (got <= 0) return;
       for (ssize_t at = 0; at < got;) {
         const auto* entry = reinterpret_cast<const dirent64*>(entries + at);

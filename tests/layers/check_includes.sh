@@ -16,6 +16,7 @@ declare -A allowed=(
   [src/fontfile]="fontfile symbols platform"
   [src/editor]="editor display fontfile symbols platform"
   [host/memory]="host/memory platform"
+  [host/keys]="host/keys platform"
   [host/png]="host/png platform"
 )
 
