@@ -54,7 +54,7 @@ HostKey MemoryHost::WaitKey(int timeout_ms) {
   Step& step = script_.front();
   if (step.idle_ms > 0) {
     const int passed = std::min(step.idle_ms, std::max(timeout_ms, 1));
-    clock_ms_ += static_cast<std::uint64_t>(passed);
+    clockMs_ += static_cast<std::uint64_t>(passed);
     step.idle_ms -= passed;
     if (step.idle_ms == 0) script_.pop_front();
     return {};

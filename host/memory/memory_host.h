@@ -57,7 +57,7 @@ class MemoryHost : public Host {
   HostKey WaitKey(int timeout_ms) override;
   void FlushKeys() override;
   void Beep() override { ++beeps; }
-  std::uint64_t NowMs() override { return clock_ms_; }
+  std::uint64_t NowMs() override { return clockMs_; }
   bool OffersMode(int mode) const override;
   bool IsConsole() const override { return console; }
 
@@ -67,7 +67,7 @@ class MemoryHost : public Host {
     int idle_ms = 0;  // > 0: a pause, not a key
   };
   std::deque<Step> script_;
-  std::uint64_t clock_ms_ = 0;
+  std::uint64_t clockMs_ = 0;
   int width_ = 640;
   int height_ = 350;
   std::vector<std::uint8_t> shown_ = std::vector<std::uint8_t>(640 * 350, 0);

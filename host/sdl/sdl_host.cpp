@@ -91,8 +91,8 @@ void SdlHost::Draw(PixelRect changed) {
     painted_ = false;
   }
   if (surface_ == nullptr || !DrawablePixels(*surface_)) return;
-  const PixelRect area = PlaceFrame(surface_->w, surface_->h, four_three_).area;
-  const bool whole = !painted_ || !SameRect(area, painted_area_);
+  const PixelRect area = PlaceFrame(surface_->w, surface_->h, fourThree_).area;
+  const bool whole = !painted_ || !SameRect(area, paintedArea_);
   if (whole) {
     SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
     changed = {0, 0, frame_.width, frame_.height};
@@ -105,7 +105,7 @@ void SdlHost::Draw(PixelRect changed) {
     if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
   }
   painted_ = true;
-  painted_area_ = area;
+  paintedArea_ = area;
   // A surface that went stale (the window was resized) is fetched anew
   // at the next draw; the resize's own event redraws everything.
   if (whole) {
@@ -127,7 +127,7 @@ void SdlHost::WritePicture() {
     return;
   }
   try {
-    WriteScreenshot(frame_, ".", next_screenshot_);
+    WriteScreenshot(frame_, ".", nextScreenshot_);
   } catch (const std::exception& failure) {
     // A picture is a comfort: the editor goes on without it.
     std::fprintf(stderr, "MORVETHA: %s\n", failure.what());
@@ -140,20 +140,20 @@ void SdlHost::Act(WindowAction action) {
     case WindowAction::None:
       break;
     case WindowAction::ToggleFullScreen:
-      if (!full_screen_) SDL_GetWindowSize(window_, &windowed_width_, &windowed_height_);
-      if (SDL_SetWindowFullscreen(window_, full_screen_ ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+      if (!fullScreen_) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+      if (SDL_SetWindowFullscreen(window_, fullScreen_ ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         Beep();
         break;
       }
-      full_screen_ = !full_screen_;
+      fullScreen_ = !fullScreen_;
       // Without a window manager nobody hands the window its old size
       // back, and SDL would go on drawing for the desktop's size.
-      if (!full_screen_) SDL_SetWindowSize(window_, windowed_width_, windowed_height_);
+      if (!fullScreen_) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
       surface_ = nullptr;
       Draw({});
       break;
     case WindowAction::ToggleFourThree:
-      four_three_ = !four_three_;
+      fourThree_ = !fourThree_;
       Draw({});
       break;
     case WindowAction::WriteScreenshot:
@@ -208,14 +208,14 @@ void SdlHost::DrainEvents() {
     if (got <= 0) break;
     for (int i = 0; i < got; ++i) Handle(events[static_cast<std::size_t>(i)]);
   }
-  drained_ms_ = SDL_GetTicks64();
+  drainedMs_ = SDL_GetTicks64();
 }
 
 bool SdlHost::EndRequested() {
   // Often enough to end within a tenth of a second, seldom enough to cost
   // the reading nothing.
   constexpr std::uint64_t kEventLookMs = 10;
-  if (!Ended() && SDL_GetTicks64() - drained_ms_ >= kEventLookMs) DrainEvents();
+  if (!Ended() && SDL_GetTicks64() - drainedMs_ >= kEventLookMs) DrainEvents();
   return Ended();
 }
 

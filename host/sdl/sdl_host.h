@@ -70,15 +70,15 @@ class SdlHost : public Host, public OutsideEndWatch {
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // the window's; renewed after a resize
   FrameView frame_{};               // as last shown, for redrawing
-  bool full_screen_ = false;
-  int windowed_width_ = 0;  // the size to go back to from full screen
-  int windowed_height_ = 0;
-  bool four_three_ = false;
-  bool painted_ = false;  // the surface holds the frame at painted_area_
-  PixelRect painted_area_{};
-  int next_screenshot_ = 1;
+  bool fullScreen_ = false;
+  int windowedWidth_ = 0;  // the size to go back to from full screen
+  int windowedHeight_ = 0;
+  bool fourThree_ = false;
+  bool painted_ = false;  // the surface holds the frame at paintedArea_
+  PixelRect paintedArea_{};
+  int nextScreenshot_ = 1;
   bool closed_ = false;
-  std::uint64_t drained_ms_ = 0;  // when the events were last handled
+  std::uint64_t drainedMs_ = 0;  // when the events were last handled
   WindowKeyboard keyboard_;  // keys read from the window and not yet taken
 
   ToneBeeper beeper_;

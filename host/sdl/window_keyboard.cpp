@@ -10,14 +10,14 @@ namespace morvetha {
 
 WindowAction WindowKeyboard::Press(SDL_Keycode sym, std::uint16_t mod, bool repeat) {
   const RoutedPress routed = RouteKeyPress(sym, mod, repeat);
-  drop_text_ = routed.press.ownsText;
+  dropText_ = routed.press.ownsText;
   if (routed.press.key.kind != HostKey::Kind::None) keys_.Push(routed.press.key);
   return routed.action;
 }
 
 void WindowKeyboard::Text(const char* text) {
-  if (drop_text_) {
-    drop_text_ = false;
+  if (dropText_) {
+    dropText_ = false;
     return;
   }
   std::array<HostKey, SDL_TEXTINPUTEVENT_TEXT_SIZE> typed{};

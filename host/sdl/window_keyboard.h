@@ -24,7 +24,7 @@ class WindowKeyboard {
 
   // A key press; returns what the window must do itself (None: nothing).
   WindowAction Press(SDL_Keycode sym, std::uint16_t mod, bool repeat);
-  void Release() { drop_text_ = false; }
+  void Release() { dropText_ = false; }
   // Typed text, UTF-8.
   void Text(const char* text);
 
@@ -35,7 +35,7 @@ class WindowKeyboard {
 
  private:
   KeyBuffer keys_;
-  bool drop_text_ = false;
+  bool dropText_ = false;
 };
 
 }  // namespace morvetha
