@@ -24,7 +24,26 @@ morvetha_install() {
 MORVETHA_BUILD_PACKAGES=(cmake g++ make libsdl2-dev zlib1g-dev libpng-dev
   hershey-fonts-data console-setup-linux libxml2-dev)
 MORVETHA_TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev xvfb xdotool x11-apps
-  libxml2-utils clang libclang-rt-14-dev file)
+  libxml2-utils clang libclang-rt-14-dev file
+  inkscape python3-lxml python3-cssselect python3-numpy python3-fontforge
+  hp2xx librsvg2-bin libboost-python1.74.0 libtirpc3 libedit2)
+
+# rs274, linuxcnc's standalone G-code interpreter, unpacked from Debian's
+# linuxcnc-uspace into $1 (rs274 in $1/usr/bin, its libraries in $1/usr/lib)
+# without installing the package: the plot's G-code is read by it.
+morvetha_unpack_rs274() {
+  local into=$1
+  [ -x "$into/usr/bin/rs274" ] && return 0
+  local download
+  download=$(mktemp -d)
+  ( cd "$download" && { apt-get download linuxcnc-uspace 2>/dev/null ||
+      { apt-get -o DPkg::Lock::Timeout=900 update >/dev/null && apt-get download linuxcnc-uspace; }; } ) ||
+    { rm -rf "$download"; echo "cannot download linuxcnc-uspace for rs274" >&2; return 1; }
+  mkdir -p "$into"
+  dpkg -x "$download"/linuxcnc-uspace_*.deb "$into"
+  rm -rf "$download"
+}
+
 # The web page: Debian's emscripten (which needs Debian's acorn), and the
 # browser and node that its tests drive it with. npm comes with some nodes;
 # Debian's node needs Debian's npm beside it.

@@ -9,6 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/deps.sh"
 morvetha_install "${MORVETHA_BUILD_PACKAGES[@]}" "${MORVETHA_TEST_PACKAGES[@]}" \
   "${MORVETHA_WEB_PACKAGES[@]}" "${MORVETHA_WEB_TEST_PACKAGES[@]}"
+morvetha_unpack_rs274 "$root/build/linuxcnc"
 jobs=$(nproc)
 
 cd "$root"

@@ -28,7 +28,10 @@ RgbImage ImageOfFrame(const FrameView& frame) {
   return image;
 }
 
-void WritePng(const std::filesystem::path& file, const RgbImage& image) {
+namespace {
+
+// The image's description for libpng; throws when its pixels do not fit it.
+png_image Header(const std::filesystem::path& file, const RgbImage& image) {
   if (image.width <= 0 || image.height <= 0 ||
       image.rgb.size() != static_cast<std::size_t>(image.width) * image.height * 3) {
     throw PngError(file.string() + ": image size does not match its pixels");
@@ -39,11 +42,36 @@ void WritePng(const std::filesystem::path& file, const RgbImage& image) {
   png.width = static_cast<png_uint_32>(image.width);
   png.height = static_cast<png_uint_32>(image.height);
   png.format = PNG_FORMAT_RGB;
+  return png;
+}
+
+}  // namespace
+
+void WritePng(const std::filesystem::path& file, const RgbImage& image) {
+  png_image png = Header(file, image);
   if (!png_image_write_to_file(&png, file.c_str(), 0, image.rgb.data(), 0, nullptr)) {
     const std::string message = Describe(file, "cannot write PNG", png);
     png_image_free(&png);
     throw PngError(message);
   }
+}
+
+std::string EncodePng(const std::filesystem::path& file, const RgbImage& image) {
+  png_image png = Header(file, image);
+  png_alloc_size_t size = 0;
+  std::string bytes;
+  bool encoded = png_image_write_to_memory(&png, nullptr, &size, 0, image.rgb.data(), 0, nullptr);
+  if (encoded) {
+    bytes.resize(size);
+    encoded = png_image_write_to_memory(&png, bytes.data(), &size, 0, image.rgb.data(), 0, nullptr);
+  }
+  if (!encoded) {
+    const std::string message = Describe(file, "cannot encode PNG", png);
+    png_image_free(&png);
+    throw PngError(message);
+  }
+  bytes.resize(size);
+  return bytes;
 }
 
 RgbImage ReadPng(const std::filesystem::path& file) {

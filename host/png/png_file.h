@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "platform/host.h"
@@ -36,6 +37,10 @@ RgbImage ImageOfFrame(const FrameView& frame);
 
 // Writes `image` as an 8-bit RGB PNG, replacing the file.
 void WritePng(const std::filesystem::path& file, const RgbImage& image);
+
+// The bytes of `image` as an 8-bit RGB PNG file, for a caller that writes
+// the file itself; `file` names it in a PngError.
+std::string EncodePng(const std::filesystem::path& file, const RgbImage& image);
 
 // Reads any PNG, converted to 8-bit RGB (alpha composed over black).
 RgbImage ReadPng(const std::filesystem::path& file);

@@ -10,58 +10,42 @@
 
 #include <cstdio>
 #include <exception>
+#include <iostream>
 #include <memory>
-#include <optional>
-#include <string>
-#include <string_view>
 
 #include "editor/program.h"
 #include "host/sdl/sdl_host.h"
 #include "platform/errors.h"
-
-[[noreturn]] static void EndProcess(int status) {
-  std::fflush(nullptr);
-  _exit(status);
-}
+#include "tools/command_line/command_line.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: morvetha [FILE]\n"
     "  Opens the font editor in a window. At the directory prompt type the folder\n"
-    "  of HERSHEY.001 and HERSHEY.002 with its trailing slash. FILE, a saved font or\n"
-    "  a map of the font script, gives the assignments to continue from.\n";
+    "  of HERSHEY.001 and HERSHEY.002 with its trailing slash, or press Enter for\n"
+    "  the current folder. FILE, a saved font or a map of the font script, gives\n"
+    "  the assignments to continue from.\n";
 
 }  // namespace
 
+[[noreturn]] static void EndProcess(int status) {
+  std::fflush(nullptr);
+  _exit(status);
+}
+
 int main(int argc, char** argv) {
-  std::optional<std::string> file;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view argument = argv[i];
-    if (argument == "--help" || argument == "-h") {
-      std::fputs(kUsage, stdout);
-      return 0;
-    }
-    if (argument == "--version") {
-      std::puts("morvetha " MORVETHA_VERSION);
-      return 0;
-    }
-    if (argument.starts_with("-") && argument != "-") {
-      std::fprintf(stderr, "morvetha: unknown option %s\n%s", argv[i], kUsage);
-      return 2;
-    }
-    if (file) {
-      std::fputs(kUsage, stderr);
-      return 2;
-    }
-    file = argv[i];
+  const morvetha::cli::Program program{"morvetha", kUsage, {}, 0, 1};
+  morvetha::cli::ParsedLine line;
+  if (const auto status = ParseCommandLine(program, morvetha::cli::Arguments(argc, argv), line, std::cout, std::cerr)) {
+    return *status;
   }
   try {
     morvetha::SdlHost host;
     // The program's tables are too large for the stack.
-    const auto program = std::make_unique<morvetha::Program>(host);
-    program->continuedFile = file;
-    EndProcess(morvetha::RunProgram(*program));
+    const auto editor = std::make_unique<morvetha::Program>(host);
+    if (!line.operands.empty()) editor->continuedFile = line.operands[0];
+    EndProcess(morvetha::RunProgram(*editor));
   } catch (const std::exception& failure) {
     // No window to report in, or a fault of the program itself.
     std::fprintf(stderr, "MORVETHA: %s\n", failure.what());

@@ -116,6 +116,17 @@ TEST(FontMap, ReportsEveryBadLineWithItsNumberAndKeepsTheGoodOnes) {
   EXPECT_EQ(map.lineOfCode[65], 5);
 }
 
+TEST(FontMap, AByteOrderMarkReadsAsNone) {
+  const std::string text = "'!' 714\r\n34 717\r\n";
+  const FontMap plain = ParseFontMap(text);
+  const FontMap marked = ParseFontMap("\xEF\xBB\xBF" + text);
+  EXPECT_TRUE(marked.problems.empty());
+  EXPECT_EQ(marked.AssignmentTable, plain.AssignmentTable);
+  EXPECT_EQ(marked.lineOfCode, plain.lineOfCode);
+  // Only at the start: further on it is a bad line.
+  EXPECT_EQ(ParseFontMap(text + "\xEF\xBB\xBF" "35 1\n").problems.size(), 1u);
+}
+
 TEST(FontMap, SymbolZeroStillTakesTheCode) {
   const FontMap map = ParseFontMap("40 0\n40 3\n");
   ASSERT_EQ(map.problems.size(), 1u);

@@ -103,6 +103,26 @@ TEST_F(FontScriptRun, ReportsEachBadLineAndWritesNothing) {
   EXPECT_FALSE(std::filesystem::exists(font));
 }
 
+TEST_F(FontScriptRun, ABrokenIndexFileIsNamed) {
+  WriteBytes(library.path() / "HERSHEY.001", "1 0 1\r\n\r\n");
+  EXPECT_EQ(Run({Map("33 1\n"), library.Directory(), font}), 1);
+  EXPECT_EQ(err.str(), library.Directory() + "HERSHEY.001: Input past end of file; " + font + " not written\n");
+}
+
+TEST_F(FontScriptRun, WarnsThatAFontOfNoCodeHoldsNothing) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"# nothing yet\n", "the font holds nothing: the map gives no code a symbol"},
+      {"'!' 0\n34 1\n", "the font holds nothing: code 33 (!) has no symbol, and a font ends at the first code "
+                        "without one"},
+  };
+  for (const auto& [text, warning] : cases) {
+    const std::string map = Map(text);
+    ASSERT_EQ(Run({map, library.Directory(), font}), 0) << text;
+    EXPECT_NE(err.str().find(map + ": warning: " + warning + "\n"), std::string::npos) << err.str();
+    EXPECT_EQ(out.str(), font + ": 0 codes, 11 bytes\n");
+  }
+}
+
 // Every way the tool can fail leaves an existing output file as it was.
 struct FailureCase {
   const char* label;

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         FontRun{"fails", std::string(1, '\0') + kGood.substr(1), "", 1, "Error at byte 0: the marker byte"},
         FontRun{"fails_when_cut", kGood.substr(0, 20), "", 1, "The file fails the check: 2 errors"},
         FontRun{"prints_the_table", kGood, "", 0, "  34  \"          1        1  x 1 to 1, y 1 to 1\n"},
-        FontRun{"missing_file", "", "", 2, "cannot read"},
+        FontRun{"missing_file", "", "", 1, "f.fnt: cannot be read: No such file or directory\n"},
         FontRun{"unknown_option", kGood, "--bold", 2, "usage:"},
         FontRun{"option_without_value", kGood, "--svg", 2, "--svg needs a value"}),
     [](const ::testing::TestParamInfo<FontRun>& info) { return std::string(info.param.name); });
@@ -82,6 +82,19 @@ TEST(FontCheckCommand, WritesPreviewAndSvgFont) {
   EXPECT_EQ(ReadBytes(svgFont), SvgFont(GlyphsOf(report), "Mine"));
   EXPECT_NE(ReadBytes(svg).find("<g id=\"sample\">"), std::string::npos);
   EXPECT_EQ(ReadBytes(png).substr(1, 3), "PNG");
+}
+
+TEST(FontCheckCommand, WarnsOnceAboutEachCharacterOfTheTextItCannotSet) {
+  ScratchFolder folder;
+  const auto font = folder.path() / "f.fnt";
+  WriteBytes(font, kGood);
+  const auto err = folder.path() / "err.txt";
+  const std::string command = std::string(MORVETHA_FONTCHECK) + ' ' + Quoted(font) + " --text '!A A\xE2\x82\xAC\"' >/dev/null 2>" +
+                              Quoted(err);
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(ReadBytes(err),
+            "morvetha-fontcheck: warning: the font has no glyph for \"A\" (code 65) of the text\n"
+            "morvetha-fontcheck: warning: \"\xE2\x82\xAC\" of the text is not in the PC character set\n");
 }
 
 TEST(CatalogueCommand, DrawsALibraryDirectoryTypedWithoutASlash) {
@@ -106,7 +119,9 @@ TEST(CatalogueCommand, FailsOnAMissingLibraryAndAWrongCommandLine) {
                     Quoted(folder.path() / "pages"),
                 output),
             1);
-  EXPECT_NE(ReadBytes(output).find("File not found"), std::string::npos) << ReadBytes(output);
+  EXPECT_NE(ReadBytes(output).find("none/HERSHEY.001: cannot be read: No such file or directory\n"),
+            std::string::npos)
+      << ReadBytes(output);
   EXPECT_EQ(RunCommand(std::string(MORVETHA_CATALOGUE) + " --rows 0 a b", output), 2);
   EXPECT_EQ(RunCommand(std::string(MORVETHA_CATALOGUE) + " only-one", output), 2);
 }

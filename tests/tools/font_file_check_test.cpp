@@ -76,9 +76,11 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"negative_count", WithWord(2, -1), Finding::Kind::Error, 11,
                    "code 34 (\") has the point count -1, below 0", false},
         BrokenFile{"too_many_codes", WithWord(0, 216), Finding::Kind::Error, 7,
-                   "CodeCount is 216; a font saves 0 to 215 codes (33 to 247)", false},
+                   "the file says the font holds 216 codes, but a font holds 0 to 215 (codes 33 to 247): the file is "
+                   "damaged, or it is no font file", false},
         BrokenFile{"count_table_cut", FontFile({3, 1}), Finding::Kind::Error, 11,
-                   "the data end inside the count table: CodeCount 3 needs 3 count words, the file holds 1",
+                   "the data end inside the count table: the font holds 3 codes, which need 3 count words, the file "
+                   "holds 1",
                    false},
         BrokenFile{"no_header", std::string("\xFD\x34\x12", 3), Finding::Kind::Error, 0,
                    "the file is 3 bytes long, too short for the 7-byte header (marker, segment, offset, length)",

@@ -83,9 +83,9 @@ TEST(FontCheckMap, NoMapWithoutAWholeFontOrALibrary) {
     const char* told;
   } cases[] = {
       {"a font cut short", font.substr(0, 12), "--library DIR --map DIR/f.map", 1, "no map: not a whole font file"},
-      {"no library there", font, "--library DIR/none --map DIR/f.map", 1, "none/: Path not found; "},
-      {"a map without a library", font, "--map DIR/f.map", 2, "usage:"},
-      {"a library without a map", font, "--library DIR", 2, "usage:"},
+      {"no library there", font, "--library DIR/none --map DIR/f.map", 1,
+       "none/HERSHEY.001: cannot be read: No such file or directory"},
+      {"a map without a library", font, "--map DIR/f.map", 2, "--map needs --library\nusage:"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

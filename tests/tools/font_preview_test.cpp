@@ -27,7 +27,7 @@ PreviewLayout TinyLayout() {
   PreviewLayout layout;
   layout.columns = 2;
   layout.cell_px = 12;
-  layout.label_px = 8;
+  layout.label_px = 16;
   layout.inset_px = 1;
   layout.margin_px = 2;
   layout.scale = 1;
@@ -40,16 +40,16 @@ TEST(FontPreview, SvgShowsEachCodeAndTheSample) {
   const std::vector<FontGlyph> glyphs = FixtureGlyphs();
   EXPECT_EQ(FontPreviewSvg(glyphs, SavedCodes(glyphs), TinyLayout(), "a<b>.fnt"),
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"28\" height=\"38\" viewBox=\"0 0 28 38\">\n"
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"28\" height=\"66\" viewBox=\"0 0 28 66\">\n"
             "<title>a&lt;b&gt;.fnt</title>\n"
-            "<rect width=\"28\" height=\"38\" fill=\"white\"/>\n"
+            "<rect width=\"28\" height=\"66\" fill=\"white\"/>\n"
             "<g font-family=\"sans-serif\" font-size=\"11\">\n"
-            "<text x=\"6\" y=\"17\">33 !</text>\n"
-            "<text x=\"18\" y=\"17\">34 &quot;</text>\n"
+            "<text x=\"6\" y=\"25\">33 !</text>\n"
+            "<text x=\"18\" y=\"25\">34 &quot;</text>\n"
             "</g>\n"
             "<g fill=\"none\" stroke=\"#d0d0d0\" stroke-width=\"1\">\n"
-            "<rect x=\"2.5\" y=\"2.5\" width=\"11\" height=\"19\"/>\n"
-            "<rect x=\"14.5\" y=\"2.5\" width=\"11\" height=\"19\"/>\n"
+            "<rect x=\"2.5\" y=\"2.5\" width=\"11\" height=\"27\"/>\n"
+            "<rect x=\"14.5\" y=\"2.5\" width=\"11\" height=\"27\"/>\n"
             "</g>\n"
             "<g fill=\"none\" stroke=\"black\" stroke-width=\"1\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n"
             "<g id=\"code-33\">\n"
@@ -60,9 +60,9 @@ TEST(FontPreview, SvgShowsEachCodeAndTheSample) {
             "<polyline points=\"20,6 22,6\"/>\n"
             "</g>\n"
             "<g id=\"sample\">\n"
-            "<polyline points=\"5,33 9,33 9,27\"/>\n"
-            "<polyline points=\"5,27 5,27\"/>\n"
-            "<polyline points=\"15,31 17,31\"/>\n"
+            "<polyline points=\"5,48 9,48 9,42\"/>\n"
+            "<polyline points=\"5,42 5,42\"/>\n"
+            "<polyline points=\"15,46 17,46\"/>\n"
             "</g>\n"
             "</g>\n"
             "</svg>\n");
@@ -87,13 +87,28 @@ TEST(FontPreview, RasterShowsEachCodeAndTheSample) {
             "..:..........::..........:..\n"
             "..:..........::..........:..\n"
             "..:..........::..........:..\n"
-            "..:...#####.##:##.#####.#:..\n"
-            "..:.......#..::.#.....#.#:..\n"
-            "..:.......#..::.#.....#.#:..\n"
-            "..:....####..#:##..####.####\n"
-            "..:.......#..::.#.....#..:..\n"
-            "..:.......#..::.#.....#..:..\n"
-            "..::::#####:##::::#####:::..\n"
+            "..:..........::..........:..\n"
+            "..:..........::..........:..\n"
+            "..:..........::..........:..\n"
+            "..:....#####.::#########.:..\n"
+            "..:...##...##::#..###..##:..\n"
+            "..:........##::....##..##:..\n"
+            "..:........##::....##..##:.#\n"
+            "..:.....####.::.########.:##\n"
+            "..:........##::....##..##:##\n"
+            "..:........##::....##..##:..\n"
+            "..:...##...##::#..###..##:..\n"
+            "..:....#####.::#########.:..\n"
+            "..:..........::..........:..\n"
+            "..:..........::..........:..\n"
+            "..::::::::::::::::::::::::..\n"
+            "............................\n"
+            "............................\n"
+            "............................\n"
+            "............................\n"
+            "............................\n"
+            "............................\n"
+            "............................\n"
             "............................\n"
             "............................\n"
             "............................\n"
@@ -115,7 +130,40 @@ TEST(FontPreview, RasterShowsEachCodeAndTheSample) {
             "............................\n"
             "............................\n"
             "............................\n"
+            "............................\n"
+            "............................\n"
+            "............................\n"
+            "............................\n"
+            "............................\n"
+            "............................\n"
+            "............................\n"
+            "............................\n"
+            "............................\n"
+            "............................\n"
+            "............................\n"
+            "............................\n"
+            "............................\n"
+            "............................\n"
+            "............................\n"
+            "............................\n"
+            "............................\n"
+            "............................\n"
+            "............................\n"
+            "............................\n"
             ".....................###....\n"
+            "............................\n"
+            "............................\n"
+            "............................\n"
+            "............................\n"
+            "............................\n"
+            "............................\n"
+            "............................\n"
+            "............................\n"
+            "............................\n"
+            "............................\n"
+            "............................\n"
+            "............................\n"
+            "............................\n"
             "............................\n"
             "............................\n"
             "............................\n"
@@ -128,7 +176,7 @@ TEST(FontPreview, SampleWrapsToThePageWidth) {
   const std::vector<FontGlyph> glyphs = FixtureGlyphs();
   const PreviewLayout layout = TinyLayout();
   const int oneLine = FontPreviewRaster(glyphs, CodesOfText("!"), layout).height();
-  const int lineHeight = 6 + 2 * kGlyphMargin;
+  const int lineHeight = kUnitsPerEm;
   EXPECT_EQ(FontPreviewRaster(glyphs, CodesOfText("!!!"), layout).height(), oneLine + lineHeight);
   EXPECT_EQ(FontPreviewRaster(glyphs, CodesOfText("!!!!!"), layout).height(), oneLine + 2 * lineHeight);
 }
@@ -137,7 +185,7 @@ TEST(FontPreview, SampleBreaksBetweenWords) {
   const std::vector<FontGlyph> glyphs = FixtureGlyphs();
   PreviewLayout layout = TinyLayout();
   const int oneLine = FontPreviewRaster(glyphs, CodesOfText("!"), layout).height();
-  const int lineHeight = 6 + 2 * kGlyphMargin;
+  const int lineHeight = kUnitsPerEm;
   // The blank at the break is left out, so the second word starts the line.
   EXPECT_EQ(FontPreviewRaster(glyphs, CodesOfText("!! !!"), layout).height(), oneLine + lineHeight);
 
@@ -154,6 +202,22 @@ TEST(FontPreview, SampleBreaksBetweenWords) {
   }
   EXPECT_EQ(atLeftEdge, 4u) << sample;  // two strokes of each line's first "!"
   EXPECT_EQ(sample.find("points=\"31,"), std::string::npos) << sample;
+}
+
+TEST(FontPreview, SampleSitsOnTheFontsFixedEmWhateverTheFontHolds) {
+  // Code 33: a capital's stem from its foot to its top; code 34 empty, or
+  // a symbol far taller than any letter.
+  const std::vector<Pair> stem{{0, -9}, {0, 12}};
+  const auto sampleOf = [](const std::vector<std::vector<Pair>>& codes) {
+    const std::string svg = FontPreviewSvg(GlyphsOf(CheckFontFile(Bytes(FontFile(FontWords(codes))))),
+                                           CodesOfText("!"), TinyLayout(), "f");
+    return svg.substr(svg.find("<g id=\"sample\">"));
+  };
+  const std::string plain = sampleOf({stem, {}});
+  EXPECT_EQ(plain, sampleOf({stem, {{0, -40}, {0, 60}}}));
+  // The line starts under the cells' row (at 2 + 28 + 2 px): the foot on
+  // the baseline 25 units down, the top 21 units above it.
+  EXPECT_NE(plain.find("<polyline points=\"5,57 5,36\"/>"), std::string::npos) << plain;
 }
 
 TEST(Characters, TextBecomesPcCodes) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/glyphs.h"
 #include "raster_art.h"
 #include "tools/drawing/label_font.h"
 #include "tools/drawing/svg_text.h"
@@ -39,27 +40,36 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"clipped", -2, 3, 8, 3, 1, "......\n......\n......\n######\n"}),
     [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
-TEST(LabelFont, DrawsDigitsInSegments) {
-  Raster raster(11, 7);
-  DrawLabel(raster, 0, 0, "7-", 1, kInk);
-  EXPECT_EQ(Art(raster),
-            "#####......\n"
-            "...#.......\n"
-            "...#.......\n"
-            "..#....###.\n"
-            "..#........\n"
-            ".#.........\n"
-            ".#.........\n");
-  EXPECT_EQ(LabelWidth("7-", 1), 10);
+TEST(LabelFont, DrawsThePcCharacterSetAtAnyUnit) {
+  for (const int unit : {1, 2}) {
+    Raster raster(2 * kLabelCellWidth * unit, kLabelCellHeight * unit);
+    DrawLabel(raster, 0, 0, "0\x82", unit, kInk);  // a zero and an e acute
+    for (const int code : {0x30, 0x82}) {
+      const int left = code == 0x30 ? 0 : kLabelCellWidth * unit;
+      for (int y = 0; y < kLabelCellHeight * unit; ++y) {
+        for (int x = 0; x < kLabelCellWidth * unit; ++x) {
+          const bool set = (kGlyphs8x14[static_cast<std::size_t>(code)][static_cast<std::size_t>(y / unit)] &
+                            (0x80 >> (x / unit))) != 0;
+          ASSERT_EQ(raster.At(left + x, y), set ? kInk : kPaper) << code << " at " << x << ", " << y;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(LabelWidth("33 !", 2), 64);
   EXPECT_EQ(LabelWidth("", 1), 0);
+  EXPECT_EQ(LabelHeight(2), 28);
 }
 
-TEST(LabelFont, EveryDigitHasAShape) {
-  for (char digit = '0'; digit <= '9'; ++digit) {
-    Raster raster(5, 7);
-    DrawLabel(raster, 0, 0, std::string(1, digit), 1, kInk);
-    EXPECT_NE(Art(raster).find('#'), std::string::npos) << digit;
+TEST(LabelFont, ZeroIsNoBox) {
+  // A zero, an O and an eight each differ from the others.
+  std::vector<std::string> arts;
+  for (const char* text : {"0", "O", "8"}) {
+    Raster raster(kLabelCellWidth, kLabelCellHeight);
+    DrawLabel(raster, 0, 0, text, 1, kInk);
+    arts.push_back(Art(raster));
   }
+  EXPECT_NE(arts[0], arts[1]);
+  EXPECT_NE(arts[0], arts[2]);
 }
 
 TEST(SvgNumber, RoundsToHundredthsHalfToEven) {

@@ -10,6 +10,7 @@
 
 #include "font_bytes.h"
 #include "support/fixture_library.h"
+#include "tools/fontcheck/glyph_names.h"
 #include "xml_check.h"
 
 namespace morvetha::tools {
@@ -54,25 +55,33 @@ TEST(SvgFont, WritesOneGlyphPerSavedCode) {
   EXPECT_EQ(SvgFont(FixtureGlyphs(), "Test & Co"),
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
             "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\">\n"
+            "<metadata>\n"
+            "Font Test &amp; Co, made with morvetha-fontcheck from a library of stroke symbols.\n"
+            "Its symbols from the Hershey Fonts come with this acknowledgement:\n"
+            "The Hershey Fonts were originally created by Dr. A. V. Hershey while working at the\n"
+            "U. S. National Bureau of Standards.\n"
+            "The format of the Font data in this distribution was originally created by\n"
+            "James Hurt, Cognition, Inc., 900 Technology Park Drive, Billerica, MA 01821\n"
+            "(mit-eddie!ci-dandelion!hurt).\n"
+            "</metadata>\n"
             "<defs>\n"
-            "<font id=\"Test &amp; Co\" horiz-adv-x=\"16\">\n"
-            "<font-face font-family=\"Test &amp; Co\" units-per-em=\"20\" ascent=\"14\" descent=\"-6\"/>\n"
+            "<font id=\"Test___Co\" horiz-adv-x=\"16\">\n"
+            "<font-face font-family=\"Test &amp; Co\" units-per-em=\"32\" ascent=\"25\" descent=\"-7\" cap-height=\"21\" x-height=\"14\"/>\n"
             "<missing-glyph horiz-adv-x=\"16\"/>\n"
             "<glyph unicode=\" \" glyph-name=\"space\" horiz-adv-x=\"16\"/>\n"
-            "<glyph unicode=\"!\" glyph-name=\"code-33\" horiz-adv-x=\"10\" "
-            "d=\"M 3 0 L 7 0 L 7 8 M 5 11 L 5 11\"/>\n"
-            "<glyph unicode=\"&quot;\" glyph-name=\"code-34\" horiz-adv-x=\"16\"/>\n"
-            "<glyph unicode=\"#\" glyph-name=\"code-35\" horiz-adv-x=\"16\"/>\n"
-            "<glyph unicode=\"$\" glyph-name=\"code-36\" horiz-adv-x=\"16\"/>\n"
-            "<glyph unicode=\"%\" glyph-name=\"code-37\" horiz-adv-x=\"16\"/>\n"
-            "<glyph unicode=\"&amp;\" glyph-name=\"code-38\" horiz-adv-x=\"10\" d=\"M 3 -3 L 7 3\"/>\n"
+            "<glyph unicode=\"!\" glyph-name=\"exclam\" horiz-adv-x=\"10\" d=\"M 3 9 L 7 9 L 7 17 M 5 20 L 5 20\"/>\n"
+            "<glyph unicode=\"&quot;\" glyph-name=\"quotedbl\" horiz-adv-x=\"16\"/>\n"
+            "<glyph unicode=\"#\" glyph-name=\"numbersign\" horiz-adv-x=\"16\"/>\n"
+            "<glyph unicode=\"$\" glyph-name=\"dollar\" horiz-adv-x=\"16\"/>\n"
+            "<glyph unicode=\"%\" glyph-name=\"percent\" horiz-adv-x=\"16\"/>\n"
+            "<glyph unicode=\"&amp;\" glyph-name=\"ampersand\" horiz-adv-x=\"10\" d=\"M 3 6 L 7 12\"/>\n"
             "</font>\n"
             "</defs>\n"
             "</svg>\n");
 }
 
 // The path data back as strokes: "M" begins one, "L" extends it.
-std::vector<Stroke> StrokesOfPath(const std::string& d, int left) {
+std::vector<Stroke> StrokesOfPath(const std::string& d, int left, int baseline) {
   std::vector<Stroke> strokes;
   std::istringstream in(d);
   std::string command;
@@ -80,7 +89,7 @@ std::vector<Stroke> StrokesOfPath(const std::string& d, int left) {
   while (in >> command >> x >> y) {
     if (command == "M") strokes.emplace_back();
     EXPECT_TRUE(command == "M" || command == "L") << d;
-    strokes.back().push_back({static_cast<std::int16_t>(x + left), static_cast<std::int16_t>(y)});
+    strokes.back().push_back({static_cast<std::int16_t>(x + left), static_cast<std::int16_t>(y + baseline)});
   }
   EXPECT_TRUE(in.eof()) << d;
   return strokes;
@@ -121,9 +130,24 @@ TEST(SvgFont, EachGlyphPathHoldsExactlyTheFilesStrokes) {
     for (Stroke& stroke : expected) {
       if (stroke.size() == 1) stroke.push_back(stroke.front());  // a dot is a line to itself
     }
-    EXPECT_EQ(StrokesOfPath(paths.at("code-" + std::to_string(glyph.code)), glyph.left), expected)
+    EXPECT_EQ(StrokesOfPath(paths.at(std::string(GlyphName(glyph.code))), glyph.left, glyph.baseline), expected)
         << "code " << glyph.code;
   }
+}
+
+TEST(SvgFont, MetadataNamesTheGlyphsSources) {
+  const std::string svg = SvgFont(FixtureGlyphs(), "F", {"rowmans.jhf", "a&b.svg"});
+  EXPECT_NE(svg.find("Its glyphs come from rowmans.jhf, a&amp;b.svg.\nIts symbols from the Hershey Fonts"),
+            std::string::npos)
+      << svg;
+  EXPECT_EQ(SvgFont(FixtureGlyphs(), "F").find("Its glyphs come from"), std::string::npos);
+}
+
+TEST(SvgFont, FontIdIsAValidXmlId) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Simplex Roman", "Simplex_Roman"}, {"2 Stroke", "_2_Stroke"}, {"-x.y", "_-x.y"},
+      {"caf\xC3\xA9", "caf__"}, {"", "font"}, {"_ok-1.0", "_ok-1.0"}};
+  for (const auto& [name, id] : cases) EXPECT_EQ(XmlId(name), id) << name;
 }
 
 TEST(SvgFont, AdvanceIsTheBoundsWithAMarginEachSide) {

@@ -2,15 +2,17 @@
 // The catalogue of a symbol library: pages of a grid of cells, each cell a
 // symbol drawn from its strokes with its symbol number under it and, in
 // grey beside that, its original glyph number where the library keeps one
-// (a non-zero firstValue). Every page comes as SVG (strokes as polylines,
-// numbers as text) and as PNG (the same strokes as raster lines, numbers in
-// a small stroke font of our own). Pages are numbered from 1.
+// (a non-zero firstValue), under a title and a key line. Every page comes
+// as SVG (strokes as polylines, text as text) and as PNG (the same strokes
+// as raster lines, the same text in the PC's character set). Pages are
+// numbered from 1.
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "tools/catalogue/library_symbols.h"
+#include "tools/fontcheck/library_symbols.h"
+#include "tools/fontcheck/library_table.h"
 #include "tools/drawing/raster.h"
 
 namespace morvetha::tools {
@@ -25,20 +27,23 @@ struct CatalogueLayout {
   int header_px = 40;    // the band above the grid for the page's title
   double scale = 1.5;    // pixels per symbol unit; big symbols are shrunk to fit
   int pen_px = 2;        // raster stroke width
-  int label_unit_px = 2; // raster digit size: 6 units high
+  int label_unit_px = 1; // raster text: pixels per pixel of the 8 x 14 characters
 };
 
 int PageCount(std::size_t symbols, const CatalogueLayout& layout);
 
-std::string CataloguePageSvg(const std::vector<CatalogueSymbol>& symbols,
-                             const CatalogueLayout& layout, int page);
-Raster CataloguePageRaster(const std::vector<CatalogueSymbol>& symbols,
-                           const CatalogueLayout& layout, int page);
+// With the library's table, each cell also shows the character its symbol
+// draws (where the PC character set has it) and the SVG names its source.
+std::string CataloguePageSvg(const std::vector<LibrarySymbol>& symbols, const CatalogueLayout& layout, int page,
+                             const LibraryTable* table = nullptr);
+Raster CataloguePageRaster(const std::vector<LibrarySymbol>& symbols, const CatalogueLayout& layout, int page,
+                           const LibraryTable* table = nullptr);
 
 // Writes catalogue-001.svg and catalogue-001.png, ... into `folder` (made if
-// missing) and removes pages of an earlier, longer catalogue there.
-// Returns the number of pages.
-int WriteCatalogue(const std::vector<CatalogueSymbol>& symbols, const CatalogueLayout& layout,
-                   const std::filesystem::path& folder);
+// missing, but not the folders above it) and removes pages of an earlier,
+// longer catalogue there. Returns the number of pages. Throws
+// cli::FileError naming the path that is wrong.
+int WriteCatalogue(const std::vector<LibrarySymbol>& symbols, const CatalogueLayout& layout,
+                   const std::filesystem::path& folder, const LibraryTable* table = nullptr);
 
 }  // namespace morvetha::tools

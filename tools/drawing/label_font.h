@@ -1,7 +1,6 @@
 #pragma once
-// A tiny stroke font for the numbers in the tools' pictures: the digits,
-// the minus sign and the blank, in seven-segment shapes on a grid 4 units
-// wide and 6 units high. A character it lacks takes a blank's place.
+// The text in the tools' pictures, in the PC's own 8 x 14 character set:
+// each character code's bitmap, every pixel drawn as a square of unit_px.
 
 #include <string_view>
 
@@ -9,11 +8,15 @@
 
 namespace morvetha::tools {
 
-// Width in pixels of `text` at unit_px pixels per grid unit.
-int LabelWidth(std::string_view text, int unit_px);
-inline int LabelHeight(int unit_px) { return 6 * unit_px; }
+inline constexpr int kLabelCellWidth = 8;
+inline constexpr int kLabelCellHeight = 14;
 
-// Draws `text` with its top left corner at (left, top).
+// Width in pixels of `text` at unit_px pixels per character pixel.
+int LabelWidth(std::string_view text, int unit_px);
+inline int LabelHeight(int unit_px) { return kLabelCellHeight * unit_px; }
+
+// Draws `text`, one PC character code a byte, with its top left corner at
+// (left, top).
 void DrawLabel(Raster& raster, int left, int top, std::string_view text, int unit_px,
                std::uint8_t level);
 

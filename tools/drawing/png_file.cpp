@@ -1,5 +1,7 @@
 #include "tools/drawing/png_file.h"
 
+#include "tools/command_line/whole_file.h"
+
 namespace morvetha::tools {
 
 RgbImage ImageOfRaster(const Raster& raster) {
@@ -10,7 +12,8 @@ RgbImage ImageOfRaster(const Raster& raster) {
 }
 
 void WriteRasterPng(const std::filesystem::path& file, const Raster& raster) {
-  WritePng(file, ImageOfRaster(raster));
+  // Encoded in memory first, so that the file is written whole.
+  cli::WriteWholeFile(file.string(), EncodePng(file, ImageOfRaster(raster)));
 }
 
 }  // namespace morvetha::tools

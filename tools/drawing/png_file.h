@@ -11,7 +11,8 @@ namespace morvetha::tools {
 // Each grey level g as the colour (g, g, g).
 RgbImage ImageOfRaster(const Raster& raster);
 
-// Throws PngError naming the file when it cannot be written.
+// Written whole or not at all; throws cli::FileError (or PngError when it
+// cannot be encoded) naming the file when it cannot be written.
 void WriteRasterPng(const std::filesystem::path& file, const Raster& raster);
 
 }  // namespace morvetha::tools

@@ -24,10 +24,6 @@ std::string EncodeUtf8(char32_t c) {
   return text;
 }
 
-namespace {
-
-// The next character of `text` from `at`, moving `at` past it; 0xFFFD for a
-// byte that does not begin a valid sequence.
 char32_t NextCharacter(std::string_view text, std::size_t& at) {
   const auto lead = static_cast<unsigned char>(text[at++]);
   int more = lead < 0x80 ? 0 : (lead >> 5) == 6 ? 1 : (lead >> 4) == 14 ? 2 : (lead >> 3) == 30 ? 3 : -1;
@@ -39,8 +35,6 @@ char32_t NextCharacter(std::string_view text, std::size_t& at) {
   }
   return c;
 }
-
-}  // namespace
 
 std::vector<int> CodesOfText(std::string_view utf8) {
   std::vector<int> codes;
@@ -56,6 +50,16 @@ std::vector<int> CodesOfText(std::string_view utf8) {
     codes.push_back(code);
   }
   return codes;
+}
+
+std::vector<std::string> CharactersOfText(std::string_view utf8) {
+  std::vector<std::string> characters;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const std::size_t start = at;
+    NextCharacter(utf8, at);
+    characters.emplace_back(utf8.substr(start, at - start));
+  }
+  return characters;
 }
 
 }  // namespace morvetha::tools

@@ -85,19 +85,20 @@ class Checker {
 
   bool ReadCountTable() {
     if (words_ == 0) {
-      Error(kHeaderBytes, "the data end before the CodeCount word");
+      Error(kHeaderBytes, "the data end before the word that says how many codes the font holds");
       return false;
     }
     const int codeCount = DataWord(0);
     if (codeCount < 0 || codeCount > kMaxCodeCount) {
-      Error(kHeaderBytes, "CodeCount is " + std::to_string(codeCount) + "; a font saves 0 to " +
-                              std::to_string(kMaxCodeCount) + " codes (33 to 247)");
+      Error(kHeaderBytes, "the file says the font holds " + std::to_string(codeCount) +
+                              " codes, but a font holds 0 to " + std::to_string(kMaxCodeCount) +
+                              " (codes 33 to 247): the file is damaged, or it is no font file");
       return false;
     }
     report_.codeCount = codeCount;
     if (words_ < 1 + static_cast<std::size_t>(codeCount)) {
-      Error(WordOffset(words_), "the data end inside the count table: CodeCount " +
-                                    std::to_string(codeCount) + " needs " +
+      Error(WordOffset(words_), "the data end inside the count table: the font holds " +
+                                    std::to_string(codeCount) + " codes, which need " +
                                     Plural(static_cast<std::size_t>(codeCount), "count word", "count words") +
                                     ", the file holds " + std::to_string(words_ - 1));
       return false;

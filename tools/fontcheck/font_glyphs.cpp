@@ -4,20 +4,40 @@
 
 namespace morvetha::tools {
 
-std::vector<FontGlyph> GlyphsOf(const FontFileReport& report) {
+SpacingLibrary LoadSpacingLibrary(const std::string& directory) {
+  return {SymbolMatcher(ReadLibrarySymbols(directory)), ReadLibraryTable(directory)};
+}
+
+std::vector<FontGlyph> GlyphsOf(const FontFileReport& report, const SpacingLibrary* library) {
   std::vector<FontGlyph> glyphs;
   for (const SavedCode& saved : report.codes) {
     FontGlyph glyph;
     glyph.code = saved.code;
     glyph.strokes = SplitStrokes(saved.pairs);
     glyph.bounds = StrokeBounds(glyph.strokes);
-    if (!glyph.bounds.empty) {
+    if (library != nullptr) glyph.symbol = library->matcher.Match(saved.pairs);
+    const TableSymbol* own = library != nullptr ? library->table.Find(glyph.symbol) : nullptr;
+    if (own != nullptr) {
+      glyph.left = own->left;
+      glyph.advance = own->right - own->left;
+    } else if (!glyph.bounds.empty) {
       glyph.left = glyph.bounds.minX - kGlyphMargin;
       glyph.advance = glyph.bounds.width() + 2 * kGlyphMargin;
     }
     glyphs.push_back(std::move(glyph));
   }
   return glyphs;
+}
+
+std::vector<std::string> SourcesOf(const std::vector<FontGlyph>& glyphs, const SpacingLibrary& library) {
+  std::vector<std::string> sources;
+  for (const FontGlyph& glyph : glyphs) {
+    const TableSymbol* own = library.table.Find(glyph.symbol);
+    if (own != nullptr && std::find(sources.begin(), sources.end(), own->source) == sources.end()) {
+      sources.push_back(own->source);
+    }
+  }
+  return sources;
 }
 
 const FontGlyph* FindGlyph(const std::vector<FontGlyph>& glyphs, int code) {
@@ -27,20 +47,9 @@ const FontGlyph* FindGlyph(const std::vector<FontGlyph>& glyphs, int code) {
   return nullptr;
 }
 
-Bounds FontBounds(const std::vector<FontGlyph>& glyphs) {
-  Bounds all;
-  for (const FontGlyph& glyph : glyphs) {
-    if (glyph.bounds.empty) continue;
-    if (all.empty) {
-      all = glyph.bounds;
-      continue;
-    }
-    all.minX = std::min(all.minX, glyph.bounds.minX);
-    all.minY = std::min(all.minY, glyph.bounds.minY);
-    all.maxX = std::max(all.maxX, glyph.bounds.maxX);
-    all.maxY = std::max(all.maxY, glyph.bounds.maxY);
-  }
-  return all;
+int AdvanceOf(const std::vector<FontGlyph>& glyphs, int code) {
+  const FontGlyph* glyph = FindGlyph(glyphs, code);
+  return glyph != nullptr ? glyph->advance : kBlankAdvance;
 }
 
 }  // namespace morvetha::tools

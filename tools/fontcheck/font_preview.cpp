@@ -52,26 +52,21 @@ PreviewPage Lay(const std::vector<FontGlyph>& glyphs, const std::vector<int>& co
   const int rows = (static_cast<int>(glyphs.size()) + layout.columns - 1) / layout.columns;
   const int lineTop = layout.margin_px + rows * rowHeight + (rows > 0 ? layout.margin_px : 0);
 
-  const Bounds font = FontBounds(glyphs);
-  const double lineHeight = font.empty ? 0 : (font.height() + 2 * kGlyphMargin) * layout.scale;
+  const double lineHeight = kUnitsPerEm * layout.scale;
   const double lineWidth = page.width - 2 * layout.margin_px;
-  const auto advanceOf = [&glyphs](int code) {
-    const FontGlyph* glyph = FindGlyph(glyphs, code);
-    return glyph != nullptr ? glyph->advance : kBlankAdvance;
-  };
   double pen = 0;  // symbol units from the line's left edge
-  int lines = codes.empty() || font.empty ? 0 : 1;
+  int lines = codes.empty() ? 0 : 1;
   for (std::size_t i = 0; i < codes.size(); ++i) {
     const int code = codes[i];
     const FontGlyph* glyph = FindGlyph(glyphs, code);
-    const int advance = advanceOf(code);
+    const int advance = AdvanceOf(glyphs, code);
     // Lines break between words; only a word wider than a line is broken
     // inside, and a blank that would begin a new line is left out.
     const bool wordStart = code != ' ' && (i == 0 || codes[i - 1] == ' ');
     double needed = advance;
     if (wordStart) {
       needed = 0;
-      for (std::size_t j = i; j < codes.size() && codes[j] != ' '; ++j) needed += advanceOf(codes[j]);
+      for (std::size_t j = i; j < codes.size() && codes[j] != ' '; ++j) needed += AdvanceOf(glyphs, codes[j]);
       if (needed * layout.scale > lineWidth) needed = advance;
     }
     if (pen > 0 && (pen + needed) * layout.scale > lineWidth) {
@@ -79,10 +74,10 @@ PreviewPage Lay(const std::vector<FontGlyph>& glyphs, const std::vector<int>& co
       ++lines;
       if (code == ' ') continue;
     }
-    if (glyph != nullptr && !font.empty) {
-      const double baseline = lineTop + (lines - 1) * lineHeight + (font.maxY + kGlyphMargin) * layout.scale;
-      page.sample.push_back({glyph, {layout.margin_px + (pen - glyph->left) * layout.scale, baseline,
-                                     layout.scale}});
+    if (glyph != nullptr) {
+      const double baseline = lineTop + (lines - 1) * lineHeight + kAscent * layout.scale;
+      page.sample.push_back({glyph, {layout.margin_px + (pen - glyph->left) * layout.scale,
+                                     baseline + glyph->baseline * layout.scale, layout.scale}});
     }
     pen += advance;
   }
@@ -145,7 +140,7 @@ Raster FontPreviewRaster(const std::vector<FontGlyph>& glyphs, const std::vector
     raster.Frame(cell.left, cell.top, cell.left + layout.cell_px - 1,
                  cell.labelTop + layout.label_px - 1, kRule);
     DrawLabel(raster, cell.left + kLabelPad_px, cell.labelTop + (layout.label_px - LabelHeight(unit)) / 2,
-              std::to_string(cell.glyph->code), unit, kInk);
+              std::to_string(cell.glyph->code) + ' ' + static_cast<char>(cell.glyph->code), unit, kInk);
     DrawRasterStrokes(raster, cell.glyph->strokes, cell.placement, layout.pen_px, kInk);
   }
   for (const Drawn& drawn : page.sample) {

@@ -2,7 +2,7 @@
 // The preview of a saved font: a grid of the saved codes, each drawn from
 // the file's own pairs with its code under it, then a sample text set with
 // the glyphs' advances and wrapped to the page. SVG and PNG show the same
-// layout; the PNG writes the codes in the tools' digit font.
+// layout and the same labels ("33 !"), the PNG's in the PC's character set.
 
 #include <string>
 #include <vector>
@@ -20,7 +20,7 @@ struct PreviewLayout {
   int margin_px = 20;
   double scale = 1.5;     // pixels per symbol unit; big glyphs shrink to fit a cell
   int pen_px = 2;
-  int label_unit_px = 2;
+  int label_unit_px = 1;
 };
 
 // `sample` holds character codes; a code the font lacks leaves a blank.

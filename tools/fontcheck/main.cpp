@@ -1,30 +1,21 @@
-// morvetha-fontcheck FONT-FILE [--svg FILE] [--png FILE] [--svg-font FILE]
-//                    [--text TEXT] [--family NAME] [--library DIR --map OUT]
-//
-// Checks a saved font file and prints what it found and a table of the
-// saved codes; writes a preview (SVG, PNG) of the codes and a sample text
-// (the saved characters in order, or TEXT), and the font as an SVG stroke
-// font named NAME (the file's name without its extension by default); and
-// the map of the font's codes to the symbols of the library in DIR
-// (map_recovery.h), with each code no symbol matches told on the standard
-// error and the exit status 1.
-// Exit status 0 when the file passes the check, 1 when it fails, 2 when it
-// cannot be read or an output cannot be written, or on a wrong command line.
+// morvetha-fontcheck: checks a saved font file, previews it and exports it
+// as an SVG stroke font; the usage below says how.
 
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <iostream>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "fontfile/saved_font.h"
 #include "platform/errors.h"
-#include "platform/files.h"
 #include "symbols/symbol_library.h"
+#include "tools/command_line/command_line.h"
+#include "tools/command_line/whole_file.h"
 #include "tools/drawing/png_file.h"
 #include "tools/fontcheck/characters.h"
 #include "tools/fontcheck/font_file_check.h"
@@ -34,105 +25,128 @@
 
 namespace {
 
+using namespace morvetha::tools;
+namespace cli = morvetha::cli;
+
+constexpr const char* kName = "morvetha-fontcheck";
 constexpr const char* kUsage =
     "usage: morvetha-fontcheck FONT-FILE [--svg FILE] [--png FILE] [--svg-font FILE]\n"
-    "                          [--text TEXT] [--family NAME] [--library DIR --map OUT]\n";
+    "                          [--text TEXT] [--family NAME] [--library DIR [--map OUT]]\n"
+    "  Checks a saved font file and prints what it found and a table of the saved codes.\n"
+    "  --svg FILE, --png FILE  a preview: every saved code, then a sample line (the saved\n"
+    "                          characters in order, or TEXT)\n"
+    "  --svg-font FILE         the font as an SVG stroke font named NAME (by default the\n"
+    "                          font file's name without its extension)\n"
+    "  --library DIR           space each glyph that is a symbol of the library in DIR by\n"
+    "                          that symbol's own bounds (from DIR/SYMBOLS.TSV)\n"
+    "  --map OUT               the map of each saved code to the lowest symbol of the\n"
+    "                          library whose pairs are the code's, from which\n"
+    "                          morvetha-fontscript rebuilds the font; a code no symbol\n"
+    "                          matches is told, and the exit status is then 1\n"
+    "  Exit status 0 when the file passes the check, 1 when it fails or a file cannot be\n"
+    "  read or written, 2 for a wrong command line.\n";
+constexpr cli::Option kOptions[] = {{"--svg", true},  {"--png", true},    {"--svg-font", true},
+                                    {"--text", true}, {"--family", true}, {"--library", true},
+                                    {"--map", true}};
 
-void WriteText(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-  out.close();
-  if (!out) throw std::runtime_error("cannot write " + path);
+// One warning for each distinct character of the sample the font cannot set.
+void WarnAboutSample(const std::string& text, const std::vector<FontGlyph>& glyphs) {
+  const std::vector<int> codes = CodesOfText(text);
+  const std::vector<std::string> characters = CharactersOfText(text);
+  std::set<std::string> told;
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    if (codes[i] == ' ' || FindGlyph(glyphs, codes[i]) != nullptr || !told.insert(characters[i]).second) continue;
+    if (codes[i] == 0) {
+      std::fprintf(stderr, "%s: warning: \"%s\" of the text is not in the PC character set\n", kName,
+                   characters[i].c_str());
+    } else {
+      std::fprintf(stderr, "%s: warning: the font has no glyph for \"%s\" (code %d) of the text\n", kName,
+                   characters[i].c_str(), codes[i]);
+    }
+  }
 }
 
-void WriteLine(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
-
-// Writes the map of `font` over the library in `libraryPath` to `mapPath`;
-// false when a code matched no symbol or the map could not be made.
-bool WriteRecoveredMap(const std::vector<std::uint8_t>& bytes, const std::string& font, std::string libraryPath,
-                       const std::string& mapPath) {
-  const morvetha::SavedFontReading reading = morvetha::SavedFontReading::Of(bytes);
-  if (!reading.problem.empty()) {
-    WriteLine(font + ": no map: not a whole font file: " + reading.problem);
-    return false;
+// The library to space by; notes once when it has no table.
+SpacingLibrary LoadLibrary(std::string directory) {
+  if (!directory.empty() && directory.back() != '/') directory += '/';
+  for (const char* file : {"HERSHEY.001", "HERSHEY.002"}) cli::CheckReadable(directory + file);
+  try {
+    SpacingLibrary library = LoadSpacingLibrary(directory);
+    if (!library.table.problem.empty()) {
+      std::fprintf(stderr, "%s: warning: %s: %s; glyphs are spaced by their strokes\n", kName,
+                   directory.c_str(), library.table.problem.c_str());
+    }
+    return library;
+  } catch (const morvetha::PlatformError& failure) {
+    throw cli::FileError(directory + "HERSHEY.001: " + failure.what());
   }
-  if (libraryPath.back() != '/') libraryPath += '/';
+}
+
+// Writes the map of `font` over the library in `directory` to `mapPath`
+// and tells what it could not match; false when a code matched nothing.
+bool WriteRecoveredMap(const std::string& bytes, const std::string& font, std::string directory,
+                       const std::string& mapPath) {
+  const morvetha::SavedFontReading reading =
+      morvetha::SavedFontReading::Of({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+  if (!reading.problem.empty()) throw cli::FileError(font + ": no map: not a whole font file: " + reading.problem);
+  if (!directory.empty() && directory.back() != '/') directory += '/';
   const auto library = std::make_unique<morvetha::SymbolLibrary>();
   try {
-    morvetha::LoadSymbolIndex(*library, libraryPath);
+    morvetha::LoadSymbolIndex(*library, directory);
   } catch (const morvetha::PlatformError& failure) {
-    WriteLine("the library in " + libraryPath + ": " + failure.what() + "; " + mapPath + " not written");
-    return false;
+    throw cli::FileError(directory + "HERSHEY.001: " + failure.what());
   }
-  const morvetha::tools::RecoveredMap map = morvetha::tools::RecoverFontMap(reading.font, *library, font, libraryPath);
-  for (const std::string& note : map.notes) WriteLine(font + ": " + note);
-  try {
-    morvetha::WriteFileWhole(mapPath, {}, {reinterpret_cast<const std::uint8_t*>(map.text.data()), map.text.size()});
-  } catch (const morvetha::PlatformError& failure) {
-    WriteLine(mapPath + ": " + failure.what());
-    return false;
-  }
+  const RecoveredMap map = RecoverFontMap(reading.font, *library, font, directory);
+  for (const std::string& note : map.notes) std::fprintf(stderr, "%s: %s: %s\n", kName, font.c_str(), note.c_str());
+  cli::WriteWholeFile(mapPath, map.text);
   return map.unmatchedCodes == 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  using namespace morvetha::tools;
-  std::string font, svgPath, pngPath, svgFontPath, family, libraryPath, mapPath;
-  std::string text;
-  bool textGiven = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view argument = argv[i];
-    std::string* value = argument == "--svg"        ? &svgPath
-                         : argument == "--png"      ? &pngPath
-                         : argument == "--svg-font" ? &svgFontPath
-                         : argument == "--text"     ? &text
-                         : argument == "--family"   ? &family
-                         : argument == "--library"  ? &libraryPath
-                         : argument == "--map"      ? &mapPath
-                                                    : nullptr;
-    if (value != nullptr) {
-      if (i + 1 >= argc) {
-        std::fprintf(stderr, "%s needs a value\n%s", argv[i], kUsage);
-        return 2;
-      }
-      *value = argv[++i];
-      textGiven = textGiven || value == &text;
-    } else if (font.empty() && !argument.starts_with("--")) {
-      font = argument;
-    } else {
-      std::fputs(kUsage, stderr);
-      return 2;
-    }
+  const cli::Program program{kName, kUsage, kOptions, 1, 1};
+  cli::ParsedLine line;
+  if (const auto status = cli::ParseCommandLine(program, cli::Arguments(argc, argv), line, std::cout, std::cerr)) {
+    return *status;
   }
-  if (font.empty() || mapPath.empty() != libraryPath.empty()) {
-    std::fputs(kUsage, stderr);
+  if (line.Has("--map") && !line.Has("--library")) {
+    std::cerr << kName << ": --map needs --library\n" << kUsage;
     return 2;
   }
-  std::ifstream in(font, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "morvetha-fontcheck: cannot read %s\n", font.c_str());
-    return 2;
-  }
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  const FontFileReport report = CheckFontFile(bytes);
-  std::fputs(DescribeFontFile(report, font).c_str(), stdout);
-  std::fputs("\n", stdout);
-  std::fputs(CodeTable(report).c_str(), stdout);
-
+  const std::string& font = line.operands[0];
   try {
-    const std::vector<FontGlyph> glyphs = GlyphsOf(report);
-    const std::vector<int> sample = textGiven ? CodesOfText(text) : SavedCodes(glyphs);
+    const std::string bytes = cli::ReadWholeFile(font);
+    const FontFileReport report = CheckFontFile({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    std::cout << DescribeFontFile(report, font) << "\n" << CodeTable(report) << std::flush;
+
+    std::unique_ptr<SpacingLibrary> library;
+    if (const auto directory = line.Value("--library")) {
+      library = std::make_unique<SpacingLibrary>(LoadLibrary(*directory));
+    }
+    const std::vector<FontGlyph> glyphs = GlyphsOf(report, library.get());
+    if (library != nullptr) {
+      std::size_t spaced = 0;
+      for (const FontGlyph& glyph : glyphs) spaced += library->table.Find(glyph.symbol) != nullptr ? 1 : 0;
+      std::cout << "\nspaced by the library's symbols: " << spaced << " of " << glyphs.size() << " codes\n";
+    }
+    const std::optional<std::string> text = line.Value("--text");
+    if (text) WarnAboutSample(*text, glyphs);
+    const std::vector<int> sample = text ? CodesOfText(*text) : SavedCodes(glyphs);
     const PreviewLayout layout;
-    if (!svgPath.empty()) WriteText(svgPath, FontPreviewSvg(glyphs, sample, layout, font));
-    if (!pngPath.empty()) WriteRasterPng(pngPath, FontPreviewRaster(glyphs, sample, layout));
-    if (family.empty()) family = std::filesystem::path(font).stem().string();
-    if (!svgFontPath.empty()) WriteText(svgFontPath, SvgFont(glyphs, family));
+    if (const auto svg = line.Value("--svg")) cli::WriteWholeFile(*svg, FontPreviewSvg(glyphs, sample, layout, font));
+    if (const auto png = line.Value("--png")) WriteRasterPng(*png, FontPreviewRaster(glyphs, sample, layout));
+    if (const auto svgFont = line.Value("--svg-font")) {
+      const std::string family = line.Value("--family").value_or(std::filesystem::path(font).stem().string());
+      const std::vector<std::string> sources = library != nullptr ? SourcesOf(glyphs, *library) : std::vector<std::string>{};
+      cli::WriteWholeFile(*svgFont, SvgFont(glyphs, family, sources));
+    }
+    bool mapped = true;
+    if (const auto map = line.Value("--map")) mapped = WriteRecoveredMap(bytes, font, *line.Value("--library"), *map);
+    return report.Passed() && mapped ? 0 : 1;
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "morvetha-fontcheck: %s\n", error.what());
-    return 2;
+    std::cout << std::flush;
+    std::fprintf(stderr, "%s: %s\n", kName, error.what());
+    return 1;
   }
-  if (!mapPath.empty() && !WriteRecoveredMap(bytes, font, libraryPath, mapPath)) return 1;
-  return report.Passed() ? 0 : 1;
 }

@@ -1,13 +1,13 @@
 #include "tools/fontscript/run_font_script.h"
 
-#include <cerrno>
-#include <cstring>
-#include <cstdio>
+#include <algorithm>
+#include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "platform/errors.h"
+#include "tools/command_line/command_line.h"
+#include "tools/command_line/whole_file.h"
 #include "tools/fontscript/font_script.h"
 
 namespace morvetha {
@@ -19,22 +19,6 @@ constexpr const char* kUsage =
     "               character ('A', \"#\"), then a symbol number; # starts a comment\n"
     "  LIBRARY_DIR  the folder of HERSHEY.001 and HERSHEY.002\n"
     "  OUTPUT       the font file to write\n";
-
-// The file's bytes; nothing, with errno set, when it cannot be read.
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return std::nullopt;
-  std::string text;
-  char block[4096];
-  std::size_t got = 0;
-  while ((got = std::fread(block, 1, sizeof block, file)) > 0) text.append(block, got);
-  const bool failed = std::ferror(file) != 0;
-  const int error = errno;
-  std::fclose(file);
-  if (!failed) return text;
-  errno = error;
-  return std::nullopt;
-}
 
 // The folder as a prefix of the library's file names.
 std::string LibraryPrefix(std::string_view folder) {
@@ -49,22 +33,33 @@ void PrintSummary(std::ostream& out, const std::string& output, const FontScript
   out << ", " << result.fileBytes << " bytes\n";
 }
 
+// Why a written font holds no code.
+std::string EmptyFontReason(const FontMap& map) {
+  const bool assignsAny = std::any_of(map.AssignmentTable.begin(), map.AssignmentTable.end(),
+                                      [](std::int16_t symbol) { return symbol != 0; });
+  return assignsAny ? "the font holds nothing: code 33 (!) has no symbol, and a font ends at the first code "
+                      "without one"
+                    : "the font holds nothing: the map gives no code a symbol";
+}
+
 }  // namespace
 
 int RunFontScript(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err) {
-  if (arguments.size() != 3) {
-    err << kUsage;
-    return 2;
-  }
-  const std::string mapPath(arguments[0]);
-  const std::string output(arguments[2]);
+  const cli::Program program{"morvetha-fontscript", kUsage, {}, 3, 3};
+  cli::ParsedLine line;
+  if (const auto status = cli::ParseCommandLine(program, arguments, line, out, err)) return *status;
+  const std::string& mapPath = line.operands[0];
+  const std::string& libraryFolder = line.operands[1];
+  const std::string& output = line.operands[2];
 
-  const std::optional<std::string> text = ReadWholeFile(mapPath);
-  if (!text) {
-    err << mapPath << ": cannot be read: " << std::strerror(errno) << "\n";
+  std::string text;
+  try {
+    text = cli::ReadWholeFile(mapPath);
+  } catch (const cli::FileError& failure) {
+    err << failure.what() << "\n";
     return 1;
   }
-  const FontMap map = ParseFontMap(*text);
+  const FontMap map = ParseFontMap(text);
   for (const MapProblem& problem : map.problems) err << mapPath << ":" << problem.line << ": " << problem.what << "\n";
   if (!map.problems.empty()) {
     err << mapPath << ": " << map.problems.size() << (map.problems.size() == 1 ? " bad line" : " bad lines")
@@ -74,9 +69,12 @@ int RunFontScript(std::span<const std::string_view> arguments, std::ostream& out
 
   std::unique_ptr<FontScript> script;
   try {
-    script = std::make_unique<FontScript>(LibraryPrefix(arguments[1]));
+    script = std::make_unique<FontScript>(LibraryPrefix(libraryFolder));
   } catch (const PlatformError& failure) {
-    err << "the library in " << arguments[1] << ": " << failure.what() << "; " << output << " not written\n";
+    // Once the index file is there, what fails is what it holds.
+    const std::string index = LibraryPrefix(libraryFolder) + "HERSHEY.001";
+    err << (std::filesystem::is_regular_file(index) ? index : "the library in " + libraryFolder) << ": "
+        << failure.what() << "; " << output << " not written\n";
     return 1;
   }
   FontScriptResult result;
@@ -89,6 +87,7 @@ int RunFontScript(std::span<const std::string_view> arguments, std::ostream& out
   for (const MapWarning& warning : result.warnings) {
     err << mapPath << ":" << warning.line << ": warning: " << warning.what << "\n";
   }
+  if (result.codeCount == 0) err << mapPath << ": warning: " << EmptyFontReason(map) << "\n";
   PrintSummary(out, output, result);
   return 0;
 }

@@ -7,9 +7,10 @@
 // writes nothing when there is one; otherwise writes OUTPUT from the
 // library in LIBRARY_DIR (a "/" is added when the folder does not end in
 // one), reports what the font cannot hold as "MAP:line: warning: ..." and
-// prints what it wrote. Messages go to `err`, the summary to `out`.
-// Returns the exit status: 0 when written, 1 when not, 2 for a wrong
-// command line.
+// prints what it wrote; a font that holds no code is written with a
+// warning. Messages go to `err`, the summary and --help, --version to
+// `out`. Returns the exit status: 0 when written (and for --help and
+// --version), 1 when not, 2 for a wrong command line.
 
 #include <ostream>
 #include <span>
