@@ -36,7 +36,7 @@ RecoveredMap RecoverFontMap(const SavedFont& font, SymbolLibrary& library, const
                             const std::string& libraryName) {
   RecoveredMap map;
   PointBuffer points;
-  const SymbolMatcher matcher(library, points);
+  const morvetha::SymbolMatcher matcher(library, points);
   std::vector<MapLine> lines;
   for (int index = 0; index < font.codeCount; ++index) {
     const int code = kFirstCode + index;
