@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/errors.h"
 #include "tools/command_line/command_line.h"
 #include "tools/command_line/whole_file.h"
 #include "tools/drawing/png_file.h"
@@ -59,19 +58,13 @@ void WarnAboutSample(const std::string& text, const std::vector<FontGlyph>& glyp
 }
 
 // The library to space by; notes once when it has no table.
-SpacingLibrary LoadLibrary(std::string directory) {
-  if (!directory.empty() && directory.back() != '/') directory += '/';
-  for (const char* file : {"HERSHEY.001", "HERSHEY.002"}) cli::CheckReadable(directory + file);
-  try {
-    SpacingLibrary library = LoadSpacingLibrary(directory);
-    if (!library.table.problem.empty()) {
-      std::fprintf(stderr, "%s: warning: %s: %s; glyphs are spaced by their strokes\n", kName,
-                   directory.c_str(), library.table.problem.c_str());
-    }
-    return library;
-  } catch (const morvetha::PlatformError& failure) {
-    throw cli::FileError(directory + "HERSHEY.001: " + failure.what());
+SpacingLibrary LoadLibrary(const std::string& directory) {
+  SpacingLibrary library = OpenSpacingLibrary(directory);
+  if (!library.table.problem.empty()) {
+    std::fprintf(stderr, "%s: warning: %s: %s; glyphs are spaced by their strokes\n", kName, directory.c_str(),
+                 library.table.problem.c_str());
   }
+  return library;
 }
 
 }  // namespace
