@@ -12,6 +12,7 @@
 
 #include "plot/plot_fixture.h"
 #include "support/fixture_library.h"
+#include "support/fixture_table.h"
 #include "tools/plot/paper.h"
 #include "tools/plot/run_plot.h"
 
@@ -80,15 +81,15 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"missing_font",
                 {"nofont", "-o", "OUT.hpgl", "A"},
                 1,
-                "nofont: No such file or directory; OUT.hpgl not written"},
+                "nofont: cannot be read: No such file or directory; OUT.hpgl not written"},
         Refusal{"folder_for_font",
                 {"folder.hpgl", "-o", "OUT.hpgl", "A"},
                 1,
-                "folder.hpgl: Is a directory; OUT.hpgl not written"},
+                "folder.hpgl: cannot be read: Is a directory; OUT.hpgl not written"},
         Refusal{"folder_for_output",
                 {"FONT", "-o", "folder.hpgl", "A"},
                 1,
-                "folder.hpgl: Is a directory; folder.hpgl not written"},
+                "folder.hpgl: cannot be written: Is a directory; folder.hpgl not written"},
         Refusal{"font_failing_the_check",
                 {"TEXT", "-o", "OUT.hpgl", "A"},
                 1,
@@ -106,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"missing_text_file",
                 {"FONT", "--text-file", "none.txt", "-o", "OUT.hpgl"},
                 1,
-                "none.txt: No such file or directory; OUT.hpgl not written"},
+                "none.txt: cannot be read: No such file or directory; OUT.hpgl not written"},
         Refusal{"off_the_paper",
                 {"FONT", "--size", "50", "-o", "OUT.hpgl", "AAAAAAAA"},
                 1,
@@ -125,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"output_in_a_missing_folder",
                 {"FONT", "-o", "none/OUT.hpgl", "A"},
                 1,
-                "none/OUT.hpgl: No such file or directory; none/OUT.hpgl not written"},
+                "none/OUT.hpgl: cannot be written: No such file or directory; none/OUT.hpgl not written"},
         Refusal{"unknown_option", {"FONT", "--bold", "-o", "OUT.hpgl", "A"}, 2, "morvetha-plot: unknown option --bold"},
         Refusal{"option_without_value", {"FONT", "A", "-o"}, 2, "morvetha-plot: -o needs a value"},
         Refusal{"bad_number",
@@ -184,6 +185,41 @@ TEST(RunPlot, KeepsTextOrderWithoutOptimizingAndReadsATextFile) {
   const auto first = svg.find("M3 10 L3 0"), second = svg.find("M3 30 L3 20");
   EXPECT_NE(first, std::string::npos) << svg;
   EXPECT_LT(first, second) << svg;
+}
+
+TEST(RunPlot, SpacesByTheLibrarysOwnBoundsWithLibrary) {
+  // The bar is the library's symbol 1, whose own bounds run from -10 to 10:
+  // with the library each bar stands 10 units into an advance of 20; without
+  // it, 3 units into 6.
+  ScratchFolder folder, library;
+  WriteBytes(folder.path() / "FONT", BarFontBytes());
+  morvetha::testing::WriteLibrary(library.path(), {{{0, 0}, {0, 10}}});
+  const std::vector<std::string> common = {"FONT",  "--size",      "10", "--margin", "0",      "--paper",
+                                           "100x50", "--no-optimize", "-o", "OUT.svg",  "AB"};
+  const struct {
+    bool table;
+    std::vector<std::string> extra;
+    const char* firstBar;
+    const char* secondBar;
+    const char* warning;
+  } cases[] = {
+      {true, {}, "M3 10 L3 0", "M9 10 L9 0", ""},
+      {true, {"--library", library.path().string()}, "M10 10 L10 0", "M30 10 L30 0", ""},
+      {false, {"--library", library.path().string()}, "M3 10 L3 0", "M9 10 L9 0", "spaced by their strokes"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.extra.empty() ? "without --library" : c.table ? "with --library" : "a library without a table");
+    std::filesystem::remove(library.path() / "SYMBOLS.TSV");
+    if (c.table) morvetha::testing::WriteSymbolTable(library.path(), {{-10, 10, "|"}});
+    std::vector<std::string> arguments = common;
+    arguments.insert(arguments.begin() + 1, c.extra.begin(), c.extra.end());
+    const PlotRun run = RunIn(folder, arguments);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string svg = ReadBytes(folder.path() / "OUT.svg");
+    EXPECT_NE(svg.find(c.firstBar), std::string::npos) << svg;
+    EXPECT_NE(svg.find(c.secondBar), std::string::npos) << svg;
+    EXPECT_NE(run.err.find(c.warning), std::string::npos) << run.err;
+  }
 }
 
 TEST(RunPlot, GcodePenLinesAndFeedFromTheOptions) {

@@ -68,6 +68,14 @@ void WriteWholeFile(const std::string& path, std::string_view bytes) {
     std::remove(temporary.c_str());
     Fail(path, false, error);
   }
+  // The rename lasts through a power cut only once the folder is flushed.
+  const std::string folder = target.parent_path().empty() ? "." : target.parent_path().string();
+  const int folderFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd < 0) Fail(path, false, errno);
+  const bool flushed = fsync(folderFd) == 0 || errno == EINVAL;  // EINVAL: nothing to flush
+  error = errno;
+  close(folderFd);
+  if (!flushed) Fail(path, false, error);
 }
 
 }  // namespace morvetha::cli

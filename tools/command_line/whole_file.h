@@ -22,8 +22,9 @@ std::string ReadWholeFile(const std::string& path);
 void CheckReadable(const std::string& path);
 
 // Writes `bytes` as the whole content of `path` through a temporary file
-// in the same folder, renamed over it only when complete: an existing file
-// is replaced whole or left as it was.
+// in the same folder, flushed and renamed over it only when complete, then
+// the folder flushed so that the rename survives a power cut: an existing
+// file is replaced whole or left as it was.
 void WriteWholeFile(const std::string& path, std::string_view bytes);
 
 }  // namespace morvetha::cli

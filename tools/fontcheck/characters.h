@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-namespace morvetha::tools {
+#include "platform/utf8.h"
 
-std::string EncodeUtf8(char32_t character);
+namespace morvetha::tools {
 
 // The character of `text` that begins at byte `at`, moving `at` past it;
 // 0xFFFD for a byte that does not begin a valid sequence.

@@ -2,10 +2,23 @@
 
 #include <algorithm>
 
+#include "platform/errors.h"
+#include "tools/command_line/whole_file.h"
+
 namespace morvetha::tools {
 
 SpacingLibrary LoadSpacingLibrary(const std::string& directory) {
   return {SymbolMatcher(ReadLibrarySymbols(directory)), ReadLibraryTable(directory)};
+}
+
+SpacingLibrary OpenSpacingLibrary(std::string directory) {
+  if (!directory.empty() && directory.back() != '/') directory += '/';
+  for (const char* file : {"HERSHEY.001", "HERSHEY.002"}) cli::CheckReadable(directory + file);
+  try {
+    return LoadSpacingLibrary(directory);
+  } catch (const PlatformError& failure) {
+    throw cli::FileError(directory + "HERSHEY.001: " + failure.what());
+  }
 }
 
 std::vector<FontGlyph> GlyphsOf(const FontFileReport& report, const SpacingLibrary* library) {

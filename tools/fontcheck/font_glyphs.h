@@ -55,6 +55,11 @@ struct SpacingLibrary {
 // table is no failure: table.problem says why there is none.
 SpacingLibrary LoadSpacingLibrary(const std::string& directory);
 
+// The library of a tool's --library option: the folder `directory`, with a
+// trailing slash added when it has none. Throws cli::FileError, naming the
+// file and the reason, when its two files cannot be read or loaded.
+SpacingLibrary OpenSpacingLibrary(std::string directory);
+
 // The saved codes as glyphs; spaced from `library` where it has a code's
 // symbol and bounds, and from the strokes otherwise.
 std::vector<FontGlyph> GlyphsOf(const FontFileReport& report, const SpacingLibrary* library = nullptr);

@@ -67,19 +67,13 @@ void WarnAboutSample(const std::string& text, const std::vector<FontGlyph>& glyp
 }
 
 // The library to space by; notes once when it has no table.
-SpacingLibrary LoadLibrary(std::string directory) {
-  if (!directory.empty() && directory.back() != '/') directory += '/';
-  for (const char* file : {"HERSHEY.001", "HERSHEY.002"}) cli::CheckReadable(directory + file);
-  try {
-    SpacingLibrary library = LoadSpacingLibrary(directory);
-    if (!library.table.problem.empty()) {
-      std::fprintf(stderr, "%s: warning: %s: %s; glyphs are spaced by their strokes\n", kName,
-                   directory.c_str(), library.table.problem.c_str());
-    }
-    return library;
-  } catch (const morvetha::PlatformError& failure) {
-    throw cli::FileError(directory + "HERSHEY.001: " + failure.what());
+SpacingLibrary LoadLibrary(const std::string& directory) {
+  SpacingLibrary library = OpenSpacingLibrary(directory);
+  if (!library.table.problem.empty()) {
+    std::fprintf(stderr, "%s: warning: %s: %s; glyphs are spaced by their strokes\n", kName, directory.c_str(),
+                 library.table.problem.c_str());
   }
+  return library;
 }
 
 // Writes the map of `font` over the library in `directory` to `mapPath`

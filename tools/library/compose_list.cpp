@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "library_pair.h"
+#include "platform/utf8.h"
 #include "text_lines.h"
 
 namespace morvetha::hershey {
@@ -40,26 +41,6 @@ bool IsName(std::string_view word) {
   });
 }
 
-std::string Utf8(char32_t code) {
-  std::string text;
-  if (code < 0x80) {
-    text += static_cast<char>(code);
-  } else if (code < 0x800) {
-    text += static_cast<char>(0xC0 | (code >> 6));
-    text += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    text += static_cast<char>(0xE0 | (code >> 12));
-    text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    text += static_cast<char>(0xF0 | (code >> 18));
-    text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (code & 0x3F));
-  }
-  return text;
-}
-
 // One character as itself (one UTF-8 sequence) or as U+XXXX.
 std::optional<std::string> Character(std::string_view word) {
   if (word.size() > 2 && word.substr(0, 2) == "U+") {
@@ -69,7 +50,7 @@ std::optional<std::string> Character(std::string_view word) {
         (code >= 0xD800 && code <= 0xDFFF)) {
       return std::nullopt;
     }
-    return Utf8(static_cast<char32_t>(code));
+    return EncodeUtf8(static_cast<char32_t>(code));
   }
   const auto lead = static_cast<unsigned char>(word[0]);
   const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;

@@ -18,6 +18,8 @@ const char* const kPlotUsage =
     "  --paper NAME|WxH     A4 (default), A3, A5, letter, tabloid, or millimetres\n"
     "  --landscape          the paper turned on its side\n"
     "  --margin MM          on every side (default 10)\n"
+    "  --library DIR        space each character that is a symbol of the library in DIR\n"
+    "                       by that symbol's own Hershey bounds\n"
     "  --no-optimize        draw the strokes in text order, as the font has them\n"
     "  --speed-down MM/S    drawing speed, the G-code feed (default 25)\n"
     "  --speed-up MM/S      travel speed for the time estimate (default 75)\n"
@@ -66,7 +68,8 @@ ParsedCommand ParsePlotCommand(std::span<const std::string_view> arguments) {
     }
     static constexpr std::string_view kValued[] = {
         "-o",       "--text-file",  "--size",     "--width", "--align",  "--line-spacing", "--paper",
-        "--margin", "--speed-down", "--speed-up", "--pen",   "--pen-up", "--pen-down",     "--dwell"};
+        "--margin", "--speed-down", "--speed-up", "--pen",   "--pen-up", "--pen-down",     "--dwell",
+        "--library"};
     if (std::find(std::begin(kValued), std::end(kValued), argument) == std::end(kValued)) {
       return Wrong("unknown option " + std::string(argument));
     }
@@ -85,6 +88,8 @@ ParsedCommand ParsePlotCommand(std::span<const std::string_view> arguments) {
       command.output = value;
     } else if (argument == "--text-file") {
       command.text_file = std::string(value);
+    } else if (argument == "--library") {
+      command.library = std::string(value);
     } else if (argument == "--size") {
       if (!length(command.layout.size_mm)) return Wrong(bad + "a size in millimetres");
     } else if (argument == "--width") {

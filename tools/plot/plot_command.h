@@ -20,6 +20,7 @@ struct PlotCommand {
   PlotFormat format = PlotFormat::Svg;
   std::vector<std::string_view> words;  // the text, joined by blanks
   std::optional<std::string> text_file;
+  std::optional<std::string> library;  // space by the symbols of this library
   LayoutOptions layout;  // the paper already turned for --landscape
   bool optimize = true;
   double speed_down_mm_s = 25;

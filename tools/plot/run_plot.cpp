@@ -1,5 +1,6 @@
 #include "tools/plot/run_plot.h"
 
+#include <optional>
 #include <string>
 
 #include "tools/fontcheck/font_file_check.h"
@@ -7,7 +8,7 @@
 #include "tools/plot/plot_command.h"
 #include "tools/plot/plot_summary.h"
 #include "tools/plot/stroke_order.h"
-#include "tools/plot/whole_file.h"
+#include "tools/command_line/whole_file.h"
 
 namespace morvetha::tools {
 namespace {
@@ -24,7 +25,7 @@ std::string FirstError(const FontFileReport& report) {
 }
 
 std::string TextOf(const PlotCommand& command) {
-  if (command.text_file) return ReadWholeFile(*command.text_file);
+  if (command.text_file) return cli::ReadWholeFile(*command.text_file);
   std::string text;
   for (std::string_view word : command.words) text += (text.empty() ? "" : " ") + std::string(word);
   return text;
@@ -62,23 +63,32 @@ int RunPlot(std::span<const std::string_view> arguments, std::ostream& out, std:
   const PlotCommand& command = parsed.command;
   const std::string notWritten = "; " + command.output + " not written\n";
   try {
-    const std::string bytes = ReadWholeFile(command.font);
+    const std::string bytes = cli::ReadWholeFile(command.font);
     const FontFileReport report = CheckFontFile({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
     if (!report.Passed()) {
       err << command.font << ": fails the font check (" << FirstError(report) << ")" << notWritten;
       return 1;
     }
-    const TextLayout layout = LayOutText(GlyphsOf(report), TextOf(command), command.layout);
+    std::optional<SpacingLibrary> library;
+    if (command.library) {
+      library = OpenSpacingLibrary(*command.library);
+      if (!library->table.problem.empty()) {
+        err << "morvetha-plot: warning: " << *command.library << ": " << library->table.problem
+            << "; characters are spaced by their strokes\n";
+      }
+    }
+    const TextLayout layout =
+        LayOutText(GlyphsOf(report, library ? &*library : nullptr), TextOf(command), command.layout);
     for (const std::string& warning : layout.warnings) err << "morvetha-plot: warning: " << warning << "\n";
 
     Plot plot{command.layout.paper.width_mm, command.layout.paper.height_mm, layout.strokes};
     if (command.optimize) plot.strokes = OrderStrokes(JoinStrokes(plot.strokes), kPenStart);
-    WriteWholeFile(command.output, Encode(command, plot));
+    cli::WriteWholeFile(command.output, Encode(command, plot));
     out << PlotSummary(command.output, static_cast<int>(layout.strokes.size()), plot,
                        {command.speed_down_mm_s, command.speed_up_mm_s})
         << "\n";
     return 0;
-  } catch (const FileError& error) {
+  } catch (const cli::FileError& error) {
     err << error.what() << notWritten;
   } catch (const LayoutError& error) {
     err << "morvetha-plot: " << error.what() << notWritten;

@@ -33,9 +33,14 @@ std::optional<TypeMetrics> MeasureType(const std::vector<FontGlyph>& glyphs) {
   const int top = tops.empty() ? tallest->bounds.maxY : Median(tops);
   if (top <= metrics.baseline) return std::nullopt;
   metrics.cap_height = top - metrics.baseline;
-  const Bounds all = FontBounds(glyphs);
-  metrics.ascent = std::max(0, all.maxY - metrics.baseline);
-  metrics.descent = std::max(0, metrics.baseline - all.minY);
+  int highest = metrics.baseline, lowest = metrics.baseline;
+  for (const FontGlyph& glyph : glyphs) {
+    if (glyph.bounds.empty) continue;
+    highest = std::max(highest, glyph.bounds.maxY);
+    lowest = std::min(lowest, glyph.bounds.minY);
+  }
+  metrics.ascent = highest - metrics.baseline;
+  metrics.descent = metrics.baseline - lowest;
   return metrics;
 }
 
