@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the editor and starts it in work/, the folder for your fonts,
-# where Enter at the directory prompt loads the bundled symbol library.
+# where Enter at the directory prompt loads the bundled symbol library;
+# its arguments go to the editor (a font or a map in work/ to continue).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/deps.sh"
@@ -14,4 +15,4 @@ for file in HERSHEY.001 HERSHEY.002; do
   [ -e "$root/build/library/$file" ] && ln -sf "$root/build/library/$file" "$root/work/$file"
 done
 cd "$root/work"
-exec "$root/build/morvetha"
+exec "$root/build/morvetha" "$@"
