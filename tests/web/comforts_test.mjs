@@ -3,8 +3,8 @@
 // another whole scale; the editor's keys are kept from the browser and the
 // others left to it; a failed save beeps through Web Audio; a dropped file
 // is written into the working folder, kept and listed, and the editor
-// starts again with its name as the argument; the bundled libraries of the
-// native build are in the working folder.
+// starts again with its name as the argument and continues it; the bundled
+// libraries of the native build are in the working folder.
 //
 // Usage: node comforts_test.mjs PAGE-FOLDER NATIVE-BUILD
 import fs from 'node:fs';
@@ -101,6 +101,15 @@ async function droppedFile(context, address) {
   check((await listedFonts(page)).includes('start.map'), 'the dropped file is not listed');
   const kept = await pageFile(page, '/fonts/start.map');
   check(kept !== null && kept.equals(bytes), 'the dropped file is not in the working folder');
+  // The editor continues the map: its first save holds code 33.
+  await pressKey(page, 'Return');
+  await pressKey(page, 'alt+s');
+  await page.keyboard.type('again.fnt');
+  await pressKey(page, 'Return');
+  await page.waitForFunction(() => window.Module.FS.analyzePath('/fonts/again.fnt').exists, { timeout: 5000 })
+    .catch(() => check(false, 'the save after the dropped map wrote nothing'));
+  const again = await pageFile(page, '/fonts/again.fnt');
+  check(again !== null && again.readInt16LE(7) === 1, 'the save after the dropped map does not hold code 33');
   await page.close();
 }
 
