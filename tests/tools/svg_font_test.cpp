@@ -141,6 +141,10 @@ TEST(SvgFont, MetadataNamesTheGlyphsSources) {
             std::string::npos)
       << svg;
   EXPECT_EQ(SvgFont(FixtureGlyphs(), "F").find("Its glyphs come from"), std::string::npos);
+  // Glyphs of the EMS fonts carry their licence with them.
+  EXPECT_EQ(svg.find("SIL Open Font License"), std::string::npos);
+  EXPECT_NE(SvgFont(FixtureGlyphs(), "F", {"rowmans.jhf", "EMSTech.svg"}).find("SIL Open Font License 1.1"),
+            std::string::npos);
 }
 
 TEST(SvgFont, FontIdIsAValidXmlId) {

@@ -20,6 +20,19 @@ bool IsIdCharacter(char c, bool first) {
   return letter || (!first && ((c >= '0' && c <= '9') || c == '-' || c == '.'));
 }
 
+constexpr const char* kOflNotice =
+    "Its glyphs from the EMS fonts (by Sheldon B. Michaels, converted by Windell H. Oskay) are\n"
+    "under the SIL Open Font License 1.1 (https://openfontlicense.org), which this font\n"
+    "keeps; the licence's text is OFL.txt beside the library they came from.\n";
+
+// The EMS fonts' file names all begin so (EMSReadability.svg, EMSTech.svg).
+bool HasOflSource(const std::vector<std::string>& sources) {
+  for (const std::string& source : sources) {
+    if (source.rfind("EMS", 0) == 0) return true;
+  }
+  return false;
+}
+
 std::string Number(int value) { return std::to_string(value); }
 
 }  // namespace
@@ -55,6 +68,7 @@ std::string SvgFont(const std::vector<FontGlyph>& glyphs, const std::string& fam
     for (std::size_t i = 0; i < sources.size(); ++i) svg += (i == 0 ? " " : ", ") + EscapeXml(sources[i]);
     svg += ".\n";
   }
+  if (HasOflSource(sources)) svg += kOflNotice;
   svg += std::string("Its symbols from the Hershey Fonts come with this acknowledgement:\n") + kAcknowledgement +
          "</metadata>\n";
   svg += "<defs>\n<font id=\"" + XmlId(family) + "\" horiz-adv-x=\"" + blank + "\">\n";
