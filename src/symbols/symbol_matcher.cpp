@@ -24,8 +24,12 @@ SymbolMatcher::SymbolMatcher(SymbolLibrary& library, PointBuffer& points) {
       words.push_back(points.X[static_cast<std::size_t>(i)]);
       words.push_back(points.Y[static_cast<std::size_t>(i)]);
     }
-    symbols_[Key(words)].push_back(symbol);
+    Add(symbol, words);
   }
+}
+
+void SymbolMatcher::Add(std::int16_t number, std::span<const std::int16_t> pairWords) {
+  symbols_[Key(pairWords)].push_back(number);
 }
 
 std::span<const std::int16_t> SymbolMatcher::Find(std::span<const std::int16_t> pairWords) const {

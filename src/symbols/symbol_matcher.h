@@ -20,6 +20,11 @@ class SymbolMatcher {
   // Reads the library's symbols through `points`.
   SymbolMatcher(SymbolLibrary& library, PointBuffer& points);
 
+  // Pair lists already read: symbol `number` has the pairs `pairWords`.
+  // Added in rising numbers, so that Find lists the lowest first.
+  SymbolMatcher() = default;
+  void Add(std::int16_t number, std::span<const std::int16_t> pairWords);
+
   // The symbols whose pairs are `pairWords` (x, y, x, y, ...), lowest
   // number first; empty when none is.
   std::span<const std::int16_t> Find(std::span<const std::int16_t> pairWords) const;

@@ -4,30 +4,27 @@ namespace morvetha::tools {
 
 namespace {
 
-std::string Key(std::span<const Pair> pairs) {
-  std::string key;
-  key.reserve(4 * pairs.size());
+std::vector<std::int16_t> Words(std::span<const Pair> pairs) {
+  std::vector<std::int16_t> words;
+  words.reserve(2 * pairs.size());
   for (Pair p : pairs) {
-    for (std::int16_t v : {p.x, p.y}) {
-      const auto u = static_cast<std::uint16_t>(v);
-      key += static_cast<char>(u & 0xFF);
-      key += static_cast<char>(u >> 8);
-    }
+    words.push_back(p.x);
+    words.push_back(p.y);
   }
-  return key;
+  return words;
 }
 
 }  // namespace
 
 SymbolMatcher::SymbolMatcher(const std::vector<LibrarySymbol>& symbols) {
   for (const LibrarySymbol& symbol : symbols) {
-    if (symbol.readable) numbers_.emplace(Key(symbol.pairs), symbol.number);  // the first, lowest, stays
+    if (symbol.readable) symbols_.Add(static_cast<std::int16_t>(symbol.number), Words(symbol.pairs));
   }
 }
 
 int SymbolMatcher::Match(std::span<const Pair> pairs) const {
-  const auto found = numbers_.find(Key(pairs));
-  return found == numbers_.end() ? 0 : found->second;
+  const std::span<const std::int16_t> found = symbols_.Find(Words(pairs));
+  return found.empty() ? 0 : found.front();
 }
 
 }  // namespace morvetha::tools

@@ -2,12 +2,12 @@
 // Which library symbol a saved code is: the symbol whose pairs, as the
 // stroke reader reads them, equal the code's saved pairs exactly; the
 // lowest number where several do. Symbols the reader refuses match nothing.
+// The hashing is the symbol library's own matcher (symbols/symbol_matcher.h).
 
 #include <span>
-#include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "symbols/symbol_matcher.h"
 #include "tools/fontcheck/library_symbols.h"
 
 namespace morvetha::tools {
@@ -21,8 +21,7 @@ class SymbolMatcher {
   int Match(std::span<const Pair> pairs) const;
 
  private:
-  // Keyed by the pair list's bytes, so that equal lists hash alike.
-  std::unordered_map<std::string, int> numbers_;
+  morvetha::SymbolMatcher symbols_;
 };
 
 }  // namespace morvetha::tools
