@@ -84,7 +84,9 @@ TEST(ContinueRoundTrip, FontToMapToFontAndThroughTheEditor) {
     const SavedFontReading reading =
         SavedFontReading::Of({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
     ASSERT_EQ(reading.problem, "");
-    const tools::RecoveredMap recovered = tools::RecoverFontMap(reading.font, *loaded, font, library);
+    PointBuffer points;
+    const SymbolMatcher matcher(*loaded, points);
+    const tools::RecoveredMap recovered = tools::RecoverFontMap(reading.font, matcher, font, library);
     EXPECT_EQ(recovered.unmatchedCodes, 0);
     WriteBytes(folder.path() / "FONT.MAP", recovered.text);
     const FontMap map = ParseFontMap(recovered.text);

@@ -1,6 +1,7 @@
 #include "tools/fontcheck/font_glyphs.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/errors.h"
 #include "tools/command_line/whole_file.h"
@@ -11,8 +12,13 @@ SpacingLibrary LoadSpacingLibrary(const std::string& directory) {
   return {SymbolMatcher(ReadLibrarySymbols(directory)), ReadLibraryTable(directory)};
 }
 
-SpacingLibrary OpenSpacingLibrary(std::string directory) {
+std::string LibraryFolder(std::string directory) {
   if (!directory.empty() && directory.back() != '/') directory += '/';
+  return directory;
+}
+
+SpacingLibrary OpenSpacingLibrary(std::string directory) {
+  directory = LibraryFolder(std::move(directory));
   for (const char* file : {"HERSHEY.001", "HERSHEY.002"}) cli::CheckReadable(directory + file);
   try {
     return LoadSpacingLibrary(directory);

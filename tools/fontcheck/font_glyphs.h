@@ -55,8 +55,11 @@ struct SpacingLibrary {
 // table is no failure: table.problem says why there is none.
 SpacingLibrary LoadSpacingLibrary(const std::string& directory);
 
-// The library of a tool's --library option: the folder `directory`, with a
-// trailing slash added when it has none. Throws cli::FileError, naming the
+// A tool's --library folder as the loader joins it to the file names: with
+// a trailing slash added when it has none.
+std::string LibraryFolder(std::string directory);
+
+// The library of a tool's --library option, in LibraryFolder(directory). Throws cli::FileError, naming the
 // file and the reason, when its two files cannot be read or loaded.
 SpacingLibrary OpenSpacingLibrary(std::string directory);
 

@@ -76,21 +76,15 @@ SpacingLibrary LoadLibrary(const std::string& directory) {
   return library;
 }
 
-// Writes the map of `font` over the library in `directory` to `mapPath`
-// and tells what it could not match; false when a code matched nothing.
-bool WriteRecoveredMap(const std::string& bytes, const std::string& font, std::string directory,
-                       const std::string& mapPath) {
+// Writes the map of `font` over `library` (loaded from `directory`) to
+// `mapPath` and tells what it could not match; false when a code matched
+// nothing.
+bool WriteRecoveredMap(const std::string& bytes, const std::string& font, const SpacingLibrary& library,
+                       const std::string& directory, const std::string& mapPath) {
   const morvetha::SavedFontReading reading =
       morvetha::SavedFontReading::Of({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
   if (!reading.problem.empty()) throw cli::FileError(font + ": no map: not a whole font file: " + reading.problem);
-  if (!directory.empty() && directory.back() != '/') directory += '/';
-  const auto library = std::make_unique<morvetha::SymbolLibrary>();
-  try {
-    morvetha::LoadSymbolIndex(*library, directory);
-  } catch (const morvetha::PlatformError& failure) {
-    throw cli::FileError(directory + "HERSHEY.001: " + failure.what());
-  }
-  const RecoveredMap map = RecoverFontMap(reading.font, *library, font, directory);
+  const RecoveredMap map = RecoverFontMap(reading.font, library.matcher.AllMatches(), font, directory);
   for (const std::string& note : map.notes) std::fprintf(stderr, "%s: %s: %s\n", kName, font.c_str(), note.c_str());
   cli::WriteWholeFile(mapPath, map.text);
   return map.unmatchedCodes == 0;
@@ -136,7 +130,10 @@ int main(int argc, char** argv) {
       cli::WriteWholeFile(*svgFont, SvgFont(glyphs, family, sources));
     }
     bool mapped = true;
-    if (const auto map = line.Value("--map")) mapped = WriteRecoveredMap(bytes, font, *line.Value("--library"), *map);
+    // --map comes with --library, so the library is loaded.
+    if (const auto map = line.Value("--map")) {
+      mapped = WriteRecoveredMap(bytes, font, *library, LibraryFolder(*line.Value("--library")), *map);
+    }
     return report.Passed() && mapped ? 0 : 1;
   } catch (const std::exception& error) {
     std::cout << std::flush;

@@ -32,11 +32,9 @@ void NoteWhatDiffers(const SavedFont& font, RecoveredMap& map) {
 
 }  // namespace
 
-RecoveredMap RecoverFontMap(const SavedFont& font, SymbolLibrary& library, const std::string& fontName,
-                            const std::string& libraryName) {
+RecoveredMap RecoverFontMap(const SavedFont& font, const morvetha::SymbolMatcher& matcher,
+                            const std::string& fontName, const std::string& libraryName) {
   RecoveredMap map;
-  PointBuffer points;
-  const morvetha::SymbolMatcher matcher(library, points);
   std::vector<MapLine> lines;
   for (int index = 0; index < font.codeCount; ++index) {
     const int code = kFirstCode + index;

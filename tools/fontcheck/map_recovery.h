@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "fontfile/saved_font.h"
-#include "symbols/symbol_library.h"
+#include "symbols/symbol_matcher.h"
 
 namespace morvetha::tools {
 
@@ -23,7 +23,8 @@ struct RecoveredMap {
 };
 
 // `fontName` and `libraryName` name the two in the map's heading.
-RecoveredMap RecoverFontMap(const SavedFont& font, SymbolLibrary& library, const std::string& fontName,
-                            const std::string& libraryName);
+// `symbols` is the library's matcher, every symbol of each pair list.
+RecoveredMap RecoverFontMap(const SavedFont& font, const morvetha::SymbolMatcher& symbols,
+                            const std::string& fontName, const std::string& libraryName);
 
 }  // namespace morvetha::tools

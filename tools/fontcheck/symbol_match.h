@@ -20,6 +20,9 @@ class SymbolMatcher {
   // The matching symbol's number, 0 when none matches.
   int Match(std::span<const Pair> pairs) const;
 
+  // Every symbol of each pair list, for a caller that wants them all.
+  const morvetha::SymbolMatcher& AllMatches() const { return symbols_; }
+
  private:
   morvetha::SymbolMatcher symbols_;
 };
