@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/cp437.h"
+#include "platform/text_lines.h"
 
 namespace morvetha {
 namespace {
@@ -175,17 +176,11 @@ FontMap ParseFontMap(std::string_view text) {
   // Editors that save UTF-8 with a byte-order mark put it before line 1.
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-  int lineNumber = 0;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    ++lineNumber;
+  for (const TextLine& line : SplitLines(text)) {
     try {
-      ParseLine(line, lineNumber, map);
+      ParseLine(line.text, line.number, map);
     } catch (const LineFault& fault) {
-      map.problems.push_back({lineNumber, fault.what});
+      map.problems.push_back({line.number, fault.what});
     }
   }
   return map;

@@ -10,7 +10,7 @@
 
 #include "library_pair.h"
 #include "platform/utf8.h"
-#include "text_lines.h"
+#include "platform/text_lines.h"
 
 namespace morvetha::hershey {
 

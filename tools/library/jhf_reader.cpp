@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "text_lines.h"
+#include "platform/text_lines.h"
 
 namespace morvetha::hershey {
 

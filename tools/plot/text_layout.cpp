@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/text_lines.h"
 #include "tools/fontcheck/characters.h"
 #include "tools/plot/type_metrics.h"
 
@@ -29,14 +30,11 @@ std::string Quoted(char32_t character) { return "'" + EncodeUtf8(character) + "'
 std::vector<Line> SourceLines(const std::vector<FontGlyph>& glyphs, std::string_view text,
                               std::vector<std::string>& warnings) {
   std::vector<Line> lines;
-  int lineNumber = 0;
-  // A line end closes its line; only a line end that text follows opens another.
-  for (std::size_t begin = 0; begin < text.size() || lines.empty();) {
-    std::size_t end = text.find('\n', begin);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view piece = text.substr(begin, end - begin);
-    if (piece.ends_with('\r')) piece.remove_suffix(1);
-    ++lineNumber;
+  // A line end closes its line; only a line end that text follows opens
+  // another. An empty text is one empty line.
+  std::vector<TextLine> sourceLines = SplitLines(text);
+  if (sourceLines.empty()) sourceLines.push_back({{}, 1});
+  for (const auto& [piece, lineNumber] : sourceLines) {
     Line& line = lines.emplace_back();
     int column = 0;
     for (std::size_t at = 0; at < piece.size();) {
@@ -58,7 +56,6 @@ std::vector<Line> SourceLines(const std::vector<FontGlyph>& glyphs, std::string_
       if (cell.glyph != nullptr) cell.advance = cell.glyph->advance;
       line.push_back(cell);
     }
-    begin = end + 1;
   }
   return lines;
 }

@@ -1,6 +1,6 @@
-#include "text_lines.h"
+#include "platform/text_lines.h"
 
-namespace morvetha::hershey {
+namespace morvetha {
 
 std::vector<TextLine> SplitLines(std::string_view text) {
   std::vector<TextLine> lines;
@@ -15,4 +15,4 @@ std::vector<TextLine> SplitLines(std::string_view text) {
   return lines;
 }
 
-}  // namespace morvetha::hershey
+}  // namespace morvetha

@@ -1,10 +1,11 @@
 #pragma once
-// The lines of a text file, as the converter's readers take them.
+// The lines of a text file, as every reader of our text files takes them:
+// the font maps, the converter's sources and the plot's text.
 
 #include <string_view>
 #include <vector>
 
-namespace morvetha::hershey {
+namespace morvetha {
 
 struct TextLine {
   std::string_view text;  // without its line end; a CR before the LF is dropped
@@ -15,4 +16,4 @@ struct TextLine {
 // feed does not.
 std::vector<TextLine> SplitLines(std::string_view text);
 
-}  // namespace morvetha::hershey
+}  // namespace morvetha
