@@ -1,51 +1,16 @@
 #include "convert.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <optional>
+#include <string>
 
 #include "compose_list.h"
 #include "jhf_reader.h"
 #include "library_builder.h"
 #include "svg_font_reader.h"
+#include "tools/command_line/whole_file.h"
 
 namespace morvetha::hershey {
 
 namespace {
-
-// The file's bytes; nothing, with errno set, when it cannot be read (a
-// folder reads as EISDIR).
-std::optional<std::string> ReadWhole(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return std::nullopt;
-  std::string text;
-  char block[4096];
-  std::size_t got = 0;
-  while ((got = std::fread(block, 1, sizeof block, file)) > 0) text.append(block, got);
-  const bool failed = std::ferror(file) != 0;
-  const int error = errno;
-  std::fclose(file);
-  if (!failed) return text;
-  errno = error;
-  return std::nullopt;
-}
-
-// Writes through a temporary name, so an old file is replaced only whole.
-bool WriteWhole(const std::filesystem::path& path, const std::string& bytes) {
-  std::filesystem::path temporary = path;
-  temporary += ".new";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) return false;
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  return !error;
-}
 
 bool IsSvgFont(const std::string& path) {
   std::string extension = std::filesystem::path(path).extension().string();
@@ -65,24 +30,23 @@ int ConvertFonts(const std::vector<std::string>& sources, const std::filesystem:
   if (!composeList.empty()) files.push_back(composeList);
   for (std::size_t i = 0; i < files.size(); ++i) {
     const std::string& file = files[i];
-    const std::optional<std::string> text = ReadWhole(file);
-    if (!text) {
-      err << file << ": cannot be read: " << std::strerror(errno) << "\n";
-      return 1;
-    }
     const std::string name = std::filesystem::path(file).filename().string();
     try {
+      const std::string text = cli::ReadWholeFile(file);
       if (i == sources.size()) {
         sourceGlyphs = builder.counts().glyphs;
-        composed = AddComposedSymbols(*text, file, builder);
+        composed = AddComposedSymbols(text, file, builder);
       } else if (IsSvgFont(file)) {
-        const SvgFontRead font = ReadSvgFont(*text, file);
+        const SvgFontRead font = ReadSvgFont(text, file);
         tooLong += font.tooLong;
         builder.AddFont(font.glyphs, name);
       } else {
-        builder.AddFont(ReadJhfGlyphs(*text, file), name);
+        builder.AddFont(ReadJhfGlyphs(text, file), name);
       }
     } catch (const SourceError& error) {
+      err << error.what() << "\n";
+      return 1;
+    } catch (const cli::FileError& error) {
       err << error.what() << "\n";
       return 1;
     }
@@ -92,13 +56,19 @@ int ConvertFonts(const std::vector<std::string>& sources, const std::filesystem:
 
   std::error_code error;
   std::filesystem::create_directories(folder, error);
+  if (error) {
+    err << folder.string() << ": the library cannot be written there: " << error.message() << "\n";
+    return 1;
+  }
   const std::filesystem::path index = folder / "HERSHEY.001";
   const std::filesystem::path strokes = folder / "HERSHEY.002";
   const std::filesystem::path table = folder / "SYMBOLS.TSV";
-  if (error || !WriteWhole(strokes, builder.StrokeFile()) || !WriteWhole(index, builder.IndexFile()) ||
-      !WriteWhole(table, builder.SymbolTable())) {
-    const std::string reason = error ? error.message() : std::strerror(errno);
-    err << folder.string() << ": the library cannot be written there: " << reason << "\n";
+  try {
+    cli::WriteWholeFile(strokes.string(), builder.StrokeFile());
+    cli::WriteWholeFile(index.string(), builder.IndexFile());
+    cli::WriteWholeFile(table.string(), builder.SymbolTable());
+  } catch (const cli::FileError& failure) {
+    err << failure.what() << "\n";
     return 1;
   }
 
