@@ -65,4 +65,12 @@ const char* OpenErrorMessage(const std::string& path, int error) {
   return FileErrorMessage(error);
 }
 
+const char* RefusalToRead(int fd) {
+  struct stat status{};
+  if (::fstat(fd, &status) != 0) return FileErrorMessage(errno);
+  if (S_ISDIR(status.st_mode)) return FileErrorMessage(EISDIR);
+  if (!S_ISREG(status.st_mode)) return "Path/File access error";
+  return nullptr;
+}
+
 }  // namespace morvetha

@@ -24,6 +24,11 @@ const char* FileErrorMessage(int error);
 // a missing file whose folder does not exist either is "Path not found".
 const char* OpenErrorMessage(const std::string& path, int error);
 
+// Why the file open at `fd` cannot be read whole, or nullptr. Only a plain
+// file is read: a folder opens like a file but can never be read as one,
+// and a device or a pipe may never end.
+const char* RefusalToRead(int fd);
+
 // Parses numeric fields from a sequence of bytes. The data end at the last
 // byte or the first Ctrl-Z (0x1A).
 //

@@ -9,20 +9,6 @@
 #include "platform/outside_end.h"
 
 namespace morvetha {
-namespace {
-
-// Why the file open at `fd` cannot be read as text, or nullptr. Only a
-// plain file is read: a folder opens like a file but can never be read as
-// one, and a device or a pipe may never end.
-const char* RefusalToRead(int fd) {
-  struct stat status{};
-  if (::fstat(fd, &status) != 0) return FileErrorMessage(errno);
-  if (S_ISDIR(status.st_mode)) return FileErrorMessage(EISDIR);
-  if (!S_ISREG(status.st_mode)) return "Path/File access error";
-  return nullptr;
-}
-
-}  // namespace
 
 TextFieldFile::~TextFieldFile() {
   if (file_ != nullptr) std::fclose(file_);
